@@ -1,5 +1,6 @@
 // GUI tests run headless: offscreen platform, German Qt texts as in the program.
 
+#include "core/program_info.h"
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Derodedevoz"));
+    QApplication::setApplicationName(QString::fromUtf8(orv::kApplicationTitle));
     orv::installGermanTranslations(application);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
