@@ -1,8 +1,17 @@
 #pragma once
 
-// What the window benchmarks share: dialogs that answer nothing, and the median beside the mean.
+// What the window benchmarks share: dialogs that never answer, the median beside the mean, a program
+// directory with the shipped settings, and the inputs of worked example 2 typed into the main window.
 
 #include "core/dialogs.h"
+#include "settings/settings_file.h"
+#include "settings/settings_record.h"
+#include "ui/application.h"
+#include "ui/input_edit.h"
+#include "ui/main_window.h"
+
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -13,17 +22,17 @@
 namespace orv::bench {
 
 // Nothing is asked during a benchmark; a question would be a fault of the set-up.
-class SilentDialogs final : public orv::Dialogs
+class SilentDialogs final : public Dialogs
 {
   public:
-    orv::MessageAnswer show(const orv::Message& message) override
+    MessageAnswer show(const Message& message) override
     {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
-        return orv::MessageAnswer::Cancel;
+        return MessageAnswer::Cancel;
     }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const orv::FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFile(const orv::FileDialogRequest&) override { return {}; }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return {}; }
 };
 
 inline void reportMedian(benchmark::State& state, std::vector<double> seconds, double scale)
@@ -32,5 +41,59 @@ inline void reportMedian(benchmark::State& state, std::vector<double> seconds, d
     if (!seconds.empty())
         state.counters["median"] = seconds[seconds.size() / 2] * scale;
 }
+
+class ProgramDir
+{
+  public:
+    ProgramDir()
+    {
+        SilentDialogs dialogs;
+        SettingsRecord settings = shippedDefaultSettings(path());
+        settings.ShowWelcomeWindow = false;
+        Vorgaben_Speichern(settings, path(), dialogs);
+    }
+    QString path() const { return m_dir.path() + QLatin1Char('/'); }
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+// The building of worked example 2 (roof space and cellar left unheated), key by key; with the
+// program's building values its results follow every keystroke.
+inline void typeExample2Inputs(MainWindow& window)
+{
+    using enum InputId;
+    const std::pair<InputId, const char*> building[] = {
+        {Length, "12"},   {Width, "9"},    {HeatedHeight, "5"}, {KOuterWall, "0,4"},
+        {KWindow, "1,6"}, {RFloor, "1,5"}, {KRoof, "0,25"},     {WindowArea, "30"}};
+    for (const auto& [id, text] : building)
+        QTest::keyClicks(window.input(id), QString::fromLatin1(text));
+}
+
+// Shows the started main window and types worked example 2.
+inline void showWithBuilding(MainWindow& window)
+{
+    window.show();
+    window.finishStartup();
+    typeExample2Inputs(window);
+}
+
+// The program started in its own directory, its window shown and worked example 2 typed in.
+class StartedProgram
+{
+  public:
+    StartedProgram() : m_application(m_dir.path(), m_dialogs)
+    {
+        m_application.start();
+        showWithBuilding(window());
+    }
+    Application& application() { return m_application; }
+    MainWindow& window() { return m_application.mainWindow(); }
+
+  private:
+    ProgramDir m_dir;
+    SilentDialogs m_dialogs;
+    Application m_application;
+};
 
 } // namespace orv::bench
