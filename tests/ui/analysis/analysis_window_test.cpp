@@ -1,0 +1,175 @@
+// The analysis window through the main window: its commands, following every keystroke, the heat pump's
+// points, and the analysis as the report's optional second page.
+
+#include "../main_window_fixture.h"
+#include "ui/analysis/analysis_commands.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/program_commands.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace orv::test {
+namespace {
+
+class AnalysisWindowTest : public MainWindowTest
+{
+  protected:
+    AnalysisWindow* open()
+    {
+        command("AAuswertung")->trigger();
+        AnalysisWindow* w = app->commands().analysis().analysisWindow();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    static QString cell(QTableWidget* table, int row, int column)
+    {
+        const QTableWidgetItem* item = table->item(row, column);
+        return item ? item->text() : QString();
+    }
+    // The value beside a caption in the figures table; empty when the caption is not there.
+    static QString figure(AnalysisWindow* w, const QString& caption)
+    {
+        for (int row = 0; row < w->figuresTable()->rowCount(); ++row)
+            if (cell(w->figuresTable(), row, 0) == caption)
+                return cell(w->figuresTable(), row, 1);
+        return {};
+    }
+    void typePump(AnalysisWindow* w, const QStringList& values)
+    {
+        for (int i = 0; i < 4; ++i) {
+            w->pumpEdit(i)->setFocus();
+            w->pumpEdit(i)->selectAll();
+            QTest::keyClick(w->pumpEdit(i), Qt::Key_Backspace);
+            QTest::keyClicks(w->pumpEdit(i), values[i]);
+        }
+    }
+    int pdfPages(bool secondPage)
+    {
+        app->commands().analysis();
+        window().findChild<QAction*>(QStringLiteral("AAuswertungSeite"))->setChecked(secondPage);
+        const QString pdf = programDir() + (secondPage ? "zwei.pdf" : "eins.pdf");
+        dialogs.script.files = {pdf};
+        command("APdfSpeichern")->trigger();
+        QFile written(pdf);
+        if (!written.open(QIODevice::ReadOnly))
+            return -1;
+        return int(QString::fromLatin1(written.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+    }
+};
+
+TEST_F(AnalysisWindowTest, CommandsSitInTheMenusAndOnTheToolBar)
+{
+    start();
+    QAction* show = command("AAuswertung");
+    EXPECT_EQ(show->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    EXPECT_TRUE(show->isEnabled());
+    const auto menuOf = [this](const QString& title) -> QMenu* {
+        for (QAction* a : window().menuBar()->actions())
+            if (a->text() == title)
+                return a->menu();
+        return nullptr;
+    };
+    const QList<QAction*> view = menuOf("&Ansicht")->actions();
+    ASSERT_TRUE(view.contains(show));
+    EXPECT_EQ(view[view.indexOf(show) - 1], command("AEinzelergebnisse"));
+    EXPECT_TRUE(control<QToolBar>("ToolBar1")->actions().contains(show));
+
+    const QList<QAction*> file = menuOf("&Datei")->actions();
+    QAction* preview = command("ASeitenansicht");
+    ASSERT_TRUE(file.contains(preview));
+    EXPECT_EQ(file[file.indexOf(preview) - 1], command("APdfSpeichern"));
+    EXPECT_TRUE(file.contains(window().findChild<QAction*>("AAuswertungSeite")));
+
+    // Seitenansicht is offered exactly while printing is.
+    EXPECT_FALSE(preview->isEnabled());
+    typeExample1();
+    EXPECT_TRUE(command("ADrucken")->isEnabled());
+    EXPECT_TRUE(preview->isEnabled());
+    retype(InputId::Length, "");
+    EXPECT_FALSE(preview->isEnabled());
+}
+
+TEST_F(AnalysisWindowTest, FollowsEveryKeystrokeAndIsEmptyWithoutResults)
+{
+    start(example2Settings(programDir()));
+    AnalysisWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->figuresTable()->rowCount(), 0);
+    EXPECT_EQ(w->loadTable()->rowCount(), 0);
+
+    typeExample2();
+    ASSERT_EQ(w->loadTable()->rowCount(), 34);
+    EXPECT_EQ(cell(w->loadTable(), 0, 0), "-14 °C");
+    EXPECT_EQ(cell(w->loadTable(), 0, 1), "9,76 kW");
+    EXPECT_EQ(cell(w->loadTable(), 33, 0), "19 °C");
+    EXPECT_EQ(cell(w->figuresTable(), 0, 0), "Außenwände");
+    EXPECT_EQ(figure(w, "Gebäudeheizlast bei -14 °C"), "9,76 kW");
+
+    // One more digit in Länge (12 -> 121 m) and the window has followed.
+    type(InputId::Length, "1");
+    EXPECT_EQ(cell(w->loadTable(), 0, 1), text("Panel4"));
+    EXPECT_NE(cell(w->loadTable(), 0, 1), "9,76 kW");
+    QTest::keyClick(edit(InputId::Length), Qt::Key_Backspace);
+    EXPECT_EQ(cell(w->loadTable(), 0, 1), "9,76 kW");
+
+    retype(InputId::Length, "");
+    EXPECT_EQ(w->figuresTable()->rowCount(), 0);
+    EXPECT_EQ(w->loadTable()->rowCount(), 0);
+}
+
+TEST_F(AnalysisWindowTest, HeatPumpPointsGiveTheBivalencePointAndStayForTheRun)
+{
+    start(example2Settings(programDir()));
+    typeExample2();
+    AnalysisWindow* w = open();
+    EXPECT_EQ(figure(w, "Bivalenzpunkt"), "");
+    EXPECT_EQ(cell(w->loadTable(), 0, 2), "");
+
+    typePump(w, {"-7", "8", "2", "10"});
+    EXPECT_EQ(figure(w, "Bivalenzpunkt"), "-7,7 °C");
+    EXPECT_EQ(figure(w, "Deckung bei -14 °C"), "66,0 %");
+    EXPECT_EQ(cell(w->loadTable(), 7, 2), "8,00 kW"); // -7 °C
+
+    // Equal temperatures are no heat pump; a decimal point is taken like a comma.
+    typePump(w, {"2", "8", "2", "10"});
+    EXPECT_EQ(figure(w, "Bivalenzpunkt"), "");
+    typePump(w, {"-7", "7.5", "2", "10"});
+    EXPECT_NE(figure(w, "Bivalenzpunkt"), "");
+
+    QTest::keyClick(edit(InputId::Length), Qt::Key_Y, Qt::ControlModifier); // alle Fenster schließen
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(open(), w);
+    EXPECT_EQ(w->pumpEdit(1)->text(), "7.5");
+    EXPECT_NE(figure(w, "Bivalenzpunkt"), "");
+}
+
+TEST_F(AnalysisWindowTest, SecondPageOnlyWithTheOption)
+{
+    start(example2Settings(programDir()));
+    typeExample2();
+    EXPECT_FALSE(app->commands().analysis().reportSecondPage());
+    EXPECT_EQ(pdfPages(false), 1);
+    EXPECT_EQ(pdfPages(true), 2);
+    retype(InputId::Length, "");
+    EXPECT_FALSE(app->commands().analysis().reportSecondPage());
+
+    // Screenshots: ORVENNA_SHOW_MS keeps the window with a heat pump on screen for an outside grab.
+    if (const int ms = qEnvironmentVariableIntValue("ORVENNA_SHOW_MS"); ms > 0) {
+        type(InputId::Length, "12");
+        AnalysisWindow* w = open();
+        typePump(w, {"-7", "8", "2", "10"});
+        w->move(0, 0);
+        w->resize(1100, 720);
+        QTest::qWait(ms);
+    }
+}
+
+} // namespace
+} // namespace orv::test
