@@ -5,12 +5,12 @@
 #include "print/analysis_report.h"
 
 #include "core/automatic_calculation.h"
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/german_numbers.h"
 #include "files/building_file.h"
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
+#include "files/settings_file.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
+#include "model/settings_record.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "app/calc_cli_analysis.h"
 
-#include "print/analysis_report.h"
+#include "core/analysis_figures.h"
 
 #include <QStringList>
 

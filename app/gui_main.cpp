@@ -1,9 +1,9 @@
 // The window program: German Qt texts, the program directory with its first-start set-up, then the main
 // window.
 
-#include "core/program_info.h"
 #include "files/file_type_registration.h"
 #include "files/program_location.h"
+#include "model/program_info.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"

@@ -2,13 +2,13 @@
 // Generated at build time with the program's own codec, so no binary files live in the repository.
 
 #include "core/automatic_calculation.h"
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/example_buildings.h"
-#include "core/german_numbers.h"
-#include "core/program_info.h"
 #include "files/atomic_write.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/example_buildings.h"
+#include "model/german_numbers.h"
+#include "model/program_info.h"
+#include "model/settings_record.h"
 
 #include <QDir>
 

@@ -4,12 +4,12 @@
 #include "print/analysis_report.h"
 
 #include "core/automatic_calculation.h"
-#include "core/german_numbers.h"
-#include "core/session.h"
 #include "files/atomic_write.h"
 #include "files/building_file.h"
+#include "files/settings_file.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 #include "print/qt/report_pdf.h"
-#include "settings/settings_file.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
 // Files per second of orvenna-calc: writes 10,000 building files and times one run over all of them.
 // Usage: bench_calc_cli [PATH-TO-orvenna-calc]
 
-#include "core/building_record.h"
-#include "core/example_buildings.h"
+#include "model/building_record.h"
+#include "model/example_buildings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // The formula core per building, and the whole stored-building road that orvenna-calc takes per file.
 
 #include "core/automatic_calculation.h"
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/example_buildings.h"
 #include "core/input_reading.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/example_buildings.h"
+#include "model/settings_record.h"
 
 #include <benchmark/benchmark.h>
 

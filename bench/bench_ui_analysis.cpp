@@ -6,9 +6,9 @@
 // 2 ms for any widget, however small, and is not the window's.
 
 #include "bench_ui_support.h"
-#include "core/dialogs.h"
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
+#include "files/settings_file.h"
+#include "model/dialogs.h"
+#include "model/settings_record.h"
 #include "ui/analysis/analysis_commands.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/application.h"

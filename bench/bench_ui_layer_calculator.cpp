@@ -3,9 +3,10 @@
 // table to the updated k and R fields. Each benchmark reports the median as well as the mean.
 
 #include "bench_ui_support.h"
-#include "core/dialogs.h"
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
+#include "files/settings_file.h"
+#include "model/dialogs.h"
+#include "model/program_files.h"
+#include "model/settings_record.h"
 #include "tools/material_catalog.h"
 #include "ui/application.h"
 #include "ui/main_window.h"

@@ -8,9 +8,9 @@
 // that shows text pays it once. Each benchmark reports the median as well as the mean.
 
 #include "bench_ui_support.h"
-#include "core/dialogs.h"
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
+#include "files/settings_file.h"
+#include "model/dialogs.h"
+#include "model/settings_record.h"
 #include "ui/application.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"

@@ -3,9 +3,9 @@
 // What the window benchmarks share: dialogs that never answer, the median beside the mean, a program
 // directory with the shipped settings, and the inputs of worked example 2 typed into the main window.
 
-#include "core/dialogs.h"
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
+#include "files/settings_file.h"
+#include "model/dialogs.h"
+#include "model/settings_record.h"
 #include "ui/application.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"

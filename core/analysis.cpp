@@ -1,8 +1,8 @@
 #include "core/analysis.h"
 
 #include "core/automatic_calculation.h"
-#include "core/building_record.h"
 #include "core/calculation.h"
+#include "model/building_record.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "core/automatic_calculation.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
 #include "core/checks.h"
 #include "core/input_reading.h"
 #include "core/results_display.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/settings_record.h"
 
 #include <cmath>
 

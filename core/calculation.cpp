@@ -1,7 +1,7 @@
 #include "core/calculation.h"
 
-#include "core/building_record.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/settings_record.h"
 
 #include <cmath>
 

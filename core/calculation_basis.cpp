@@ -1,8 +1,8 @@
 #include "core/calculation_basis.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/settings_record.h"
 
 #include <cstring>
 #include <initializer_list>

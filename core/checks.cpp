@@ -1,9 +1,9 @@
 #include "core/checks.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/german_numbers.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
+#include "model/settings_record.h"
 
 #include <cmath>
 #include <limits>

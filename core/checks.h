@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/input_reading.h"
-#include "core/messages.h"
+#include "model/messages.h"
 
 #include <QString>
 

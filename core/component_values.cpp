@@ -1,7 +1,7 @@
 #include "core/component_values.h"
 
-#include "core/german_numbers.h"
-#include "settings/settings_record.h"
+#include "model/german_numbers.h"
+#include "model/settings_record.h"
 
 namespace orv {
 

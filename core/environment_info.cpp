@@ -1,6 +1,6 @@
 #include "core/environment_info.h"
 
-#include "core/german_numbers.h"
+#include "model/german_numbers.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>

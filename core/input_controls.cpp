@@ -1,6 +1,6 @@
 #include "core/input_controls.h"
 
-#include "core/german_numbers.h"
+#include "model/german_numbers.h"
 
 #include <algorithm>
 

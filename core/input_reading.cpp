@@ -1,8 +1,8 @@
 #include "core/input_reading.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/german_numbers.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,7 @@
 #include "core/program_description.h"
 
-#include "core/program_info.h"
-#include "settings/settings_file.h"
-#include "tools/material_catalog.h"
+#include "model/program_files.h"
+#include "model/program_info.h"
 
 namespace orv {
 
@@ -26,7 +25,7 @@ ProgramDescription programDescription(const QString& programDir)
     d.licence = QStringLiteral(
         "Lizenz: GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede spätere Version "
         "(GPL-3.0-or-later). Das Programm wird ohne jede Gewährleistung weitergegeben.");
-    d.settingsFile = settingsFilePath(programDir);
+    d.settingsFile = programDir + QString::fromLatin1(kSettingsFileName);
     d.lastBuildingFile = programDir + QString::fromUtf8(kAutoSaveFileName);
     d.catalogueFile = programDir + QString::fromLatin1(kCatalogFileName);
     return d;

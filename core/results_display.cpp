@@ -1,9 +1,9 @@
 #include "core/results_display.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/german_numbers.h"
-#include "core/program_info.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
+#include "model/program_info.h"
 
 namespace orv {
 

@@ -1,9 +1,9 @@
 #include "core/state_display.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/german_numbers.h"
-#include "files/file_state.h"
+#include "model/building_record.h"
+#include "model/file_state.h"
+#include "model/german_numbers.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #include "files/building_file.h"
 
-#include "core/german_numbers.h"
 #include "files/atomic_write.h"
+#include "model/german_numbers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/building_record.h"
 #include "core/input_reading.h"
+#include "model/building_record.h"
 
 #include <QString>
 

@@ -1,14 +1,15 @@
 #include "files/building_files.h"
 
-#include "core/dialogs.h"
-#include "core/german_numbers.h"
-#include "core/program_info.h"
 #include "core/results_display.h"
-#include "core/session.h"
 #include "files/building_file.h"
 #include "files/building_view.h"
 #include "files/recent_files.h"
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
+#include "model/dialogs.h"
+#include "model/german_numbers.h"
+#include "model/program_files.h"
+#include "model/program_info.h"
+#include "model/session.h"
 
 namespace orv {
 

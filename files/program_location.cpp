@@ -1,23 +1,16 @@
 #include "files/program_location.h"
 
-#include "settings/settings_file.h"
-#include "tools/material_catalog.h"
+#include "files/settings_file.h"
+#include "model/program_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace orv {
 
 namespace {
-
-QString withSeparator(const QString& dir)
-{
-    const QString clean = QDir::cleanPath(dir);
-    return clean.endsWith(QLatin1Char('/')) ? clean : clean + QLatin1Char('/');
-}
 
 // Permission bits say too little (root, read-only mounts): only a file actually created counts.
 bool canCreateFilesIn(const QString& dir)
@@ -50,19 +43,6 @@ ProgramLocation locateProgram(const QString& executableDir, const QString& userD
     else
         location.programDir = withSeparator(userDataDir);
     return location;
-}
-
-QString defaultUserDataDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/orvenna");
-}
-
-QString factoryBuildingsFolder(const QString& programDir)
-{
-    if (QDir::cleanPath(programDir) != QDir::cleanPath(defaultUserDataDir()))
-        return programDir;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? programDir : withSeparator(documents);
 }
 
 QString findDataFile(const ProgramLocation& location, const QString& fileName)

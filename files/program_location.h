@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/program_files.h"
+
 #include <QString>
 
 namespace orv {
@@ -16,13 +18,6 @@ struct ProgramLocation
 // files beside the program. An installed program (bin/ with share/orvenna/ beside it) or a read-only
 // one uses `userDataDir`. Shipped data lies in data/ beside the executable or in share/orvenna/.
 ProgramLocation locateProgram(const QString& executableDir, const QString& userDataDir);
-
-// The per-user folder of an installed program, below the desktop's data home.
-QString defaultUserDataDir();
-
-// The factory folder for building files: beside a portable program, but the user's documents for an
-// installed one, whose program directory is a hidden per-user folder. Ends with a separator.
-QString factoryBuildingsFolder(const QString& programDir);
 
 // A data file the user may replace: the program directory's copy first, then the shipped one.
 // Empty when neither exists.

@@ -1,8 +1,9 @@
 #include "files/recent_files.h"
 
-#include "core/cp1252.h"
-#include "core/program_info.h"
-#include "settings/settings_record.h"
+#include "model/cp1252.h"
+#include "model/program_files.h"
+#include "model/program_info.h"
+#include "model/settings_record.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "files/welcome_choices.h"
 
-#include "core/dialogs.h"
-#include "core/session.h"
 #include "files/building_files.h"
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
+#include "model/dialogs.h"
+#include "model/session.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,13 @@
 #include "print/calculation_report.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/german_numbers.h"
-#include "core/program_info.h"
-#include "core/session.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
+#include "model/program_info.h"
+#include "model/session.h"
+#include "model/settings_record.h"
 #include "print/report_canvas.h"
 #include "print/report_logo.h"
-#include "settings/settings_record.h"
 
 namespace orv {
 

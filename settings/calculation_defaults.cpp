@@ -1,8 +1,8 @@
 #include "settings/calculation_defaults.h"
 
-#include "core/building_record.h"
-#include "core/german_numbers.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
+#include "model/settings_record.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/settings_record.h"
+#include "model/settings_record.h"
 
 #include <QString>
 

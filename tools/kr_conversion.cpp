@@ -1,6 +1,6 @@
 #include "tools/kr_conversion.h"
 
-#include "core/german_numbers.h"
+#include "model/german_numbers.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // row operations of the layer table and the texts that depend on the component kind and the target.
 
 #include "core/input_reading.h"
-#include "core/record_codec.h"
+#include "model/record_codec.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "tools/material_catalog.h"
 
-#include "core/cp1252.h"
-#include "core/german_numbers.h"
+#include "model/cp1252.h"
+#include "model/german_numbers.h"
 
 #include <QFileInfo>
 

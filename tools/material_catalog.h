@@ -8,7 +8,6 @@
 
 namespace orv {
 
-inline constexpr const char* kCatalogFileName = "Baustoff.kvz";
 inline constexpr int kMaterialGroups = 8;
 inline constexpr int kCatalogLines = 400; // lines beyond are never looked at
 inline constexpr int kCatalogLineLength = 255;

@@ -1,7 +1,7 @@
 #include "tools/roof_geometry.h"
 
-#include "core/building_record.h"
-#include "core/german_numbers.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
 
 #include <cmath>
 

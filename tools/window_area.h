@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/messages.h"
+#include "model/messages.h"
 
 #include <QString>
 

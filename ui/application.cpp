@@ -1,6 +1,6 @@
 #include "ui/application.h"
 
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
 #include "ui/main_window.h"
 #include "ui/program_commands.h"
 #include "ui/settings/settings_commands.h"

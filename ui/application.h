@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session.h"
+#include "model/session.h"
 
 #include <QString>
 #include <QStringList>

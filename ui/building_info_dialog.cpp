@@ -1,7 +1,7 @@
 #include "ui/building_info_dialog.h"
 
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

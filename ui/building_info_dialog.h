@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/building_info.h"
+#include "files/building_info.h"
 
 #include <QDialog>
 

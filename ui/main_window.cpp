@@ -1,10 +1,10 @@
 #include "ui/main_window.h"
 
-#include "core/dialogs.h"
-#include "core/german_numbers.h"
-#include "core/program_info.h"
-#include "core/session.h"
 #include "core/window_placement.h"
+#include "model/dialogs.h"
+#include "model/german_numbers.h"
+#include "model/program_info.h"
+#include "model/session.h"
 #include "ui/hint_switch.h"
 #include "ui/input_edit.h"
 

@@ -3,11 +3,11 @@
 
 #include "ui/main_window.h"
 
-#include "core/building_record.h"
-#include "core/german_numbers.h"
-#include "core/session.h"
 #include "files/building_files.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
+#include "model/settings_record.h"
 #include "ui/input_edit.h"
 
 #include <QAction>

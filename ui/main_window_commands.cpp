@@ -2,9 +2,9 @@
 
 #include "ui/main_window.h"
 
-#include "core/dialogs.h"
-#include "core/session.h"
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
+#include "model/dialogs.h"
+#include "model/session.h"
 #include "ui/hint_switch.h"
 #include "ui/input_edit.h"
 #include "ui/painted_icons.h"

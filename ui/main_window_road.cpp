@@ -7,9 +7,9 @@
 #include "core/calculation.h"
 #include "core/calculation_basis.h"
 #include "core/checks.h"
-#include "core/dialogs.h"
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/dialogs.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 #include "ui/hint_switch.h"
 #include "ui/input_edit.h"
 

@@ -1,7 +1,7 @@
 #include "ui/program_commands.h"
 
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 #include "print/qt/report_export.h"
 #include "ui/analysis/analysis_commands.h"
 #include "ui/building_info_dialog.h"

@@ -1,7 +1,7 @@
 #include "ui/report_printer.h"
 
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 #include "print/qt/painter_canvas.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "ui/welcome_window.h"
 
-#include "core/session.h"
 #include "files/building_files.h"
 #include "files/building_view.h"
+#include "model/session.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "print/qt/report_export.h"
 
-#include "core/dialogs.h"
-#include "core/session.h"
 #include "files/atomic_write.h"
+#include "model/dialogs.h"
+#include "model/session.h"
 #include "print/qt/report_pdf.h"
 
 namespace orv {

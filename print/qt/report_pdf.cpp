@@ -1,7 +1,7 @@
 #include "print/qt/report_pdf.h"
 
-#include "core/program_info.h"
-#include "core/session.h"
+#include "model/program_info.h"
+#include "model/session.h"
 #include "print/calculation_report.h"
 #include "print/qt/painter_canvas.h"
 

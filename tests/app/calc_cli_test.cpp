@@ -1,6 +1,6 @@
-#include "../core/worked_examples.h"
-#include "core/building_record.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/settings_record.h"
+#include "support/worked_examples.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "core/calculation.h"
 
-#include "core/building_record.h"
 #include "core/input_reading.h"
-#include "worked_examples.h"
+#include "model/building_record.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/checks.h"
 
 #include "core/automatic_calculation.h"
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "worked_examples.h"
+#include "model/building_record.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 

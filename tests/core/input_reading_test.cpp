@@ -1,7 +1,7 @@
 #include "core/input_reading.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
+#include "model/building_record.h"
 
 #include <gtest/gtest.h>
 

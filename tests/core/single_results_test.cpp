@@ -1,6 +1,6 @@
-#include "core/building_record.h"
 #include "core/calculation.h"
 #include "core/single_results.h"
+#include "model/building_record.h"
 
 #include <gtest/gtest.h>
 

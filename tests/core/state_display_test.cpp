@@ -1,10 +1,10 @@
 #include "core/state_display.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
 #include "core/input_reading.h"
-#include "files/file_state.h"
-#include "worked_examples.h"
+#include "model/building_record.h"
+#include "model/file_state.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "files/building_files.h"
 
-#include "core/german_numbers.h"
 #include "files/building_file.h"
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
+#include "model/german_numbers.h"
 #include "support/fake_building_view.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_dialogs.h"

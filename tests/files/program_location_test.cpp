@@ -1,7 +1,7 @@
 #include "files/program_location.h"
 
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
+#include "files/settings_file.h"
+#include "model/settings_record.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>

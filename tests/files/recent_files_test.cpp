@@ -1,6 +1,6 @@
 #include "files/recent_files.h"
 
-#include "settings/settings_record.h"
+#include "model/settings_record.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "fuzz_checks.h"
 
 #include "files/building_file.h"
-#include "settings/settings_record.h"
+#include "model/settings_record.h"
 
 #include <cstdint>
 

@@ -4,12 +4,12 @@
 
 #include "app/calc_cli.h"
 #include "core/automatic_calculation.h"
-#include "core/building_record.h"
 #include "core/calculation.h"
-#include "core/german_numbers.h"
 #include "core/results_display.h"
+#include "model/building_record.h"
+#include "model/german_numbers.h"
+#include "model/settings_record.h"
 #include "print/recording_canvas.h"
-#include "settings/settings_record.h"
 
 #include <QByteArray>
 #include <QDir>

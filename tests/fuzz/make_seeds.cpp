@@ -1,10 +1,10 @@
 // Writes the fuzz targets' seed corpora: OUTPUT-DIR/<target>/<n>. The files are made with the program's own
 // codec from the worked examples and shipped settings, plus the damaged forms and texts the tests use.
 
-#include "core/building_record.h"
-#include "core/example_buildings.h"
-#include "core/program_info.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/example_buildings.h"
+#include "model/program_info.h"
+#include "model/settings_record.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 
 #include "fuzz_checks.h"
 
-#include "core/example_buildings.h"
+#include "model/example_buildings.h"
+#include "model/settings_record.h"
 #include "print/analysis_report.h"
 #include "print/calculation_report.h"
-#include "settings/settings_record.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,10 +3,10 @@
 
 #include "fuzz_checks.h"
 
-#include "core/example_buildings.h"
+#include "files/settings_file.h"
+#include "model/example_buildings.h"
+#include "model/settings_record.h"
 #include "print/calculation_report.h"
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
 
 #include <cstdint>
 

@@ -13,8 +13,8 @@
 #include "ui/tools/roof_window.h"
 
 #include "core/calculation.h"
-#include "core/german_numbers.h"
 #include "core/input_reading.h"
+#include "model/german_numbers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "print/analysis_report.h"
 
-#include "core/building_record.h"
 #include "core/calculation.h"
 #include "core/input_reading.h"
-#include "core/worked_examples.h"
+#include "model/building_record.h"
 #include "print/recording_canvas.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "core/automatic_calculation.h"
 #include "core/calculation.h"
-#include "core/worked_examples.h"
 #include "print/recording_canvas.h"
 #include "print/report_logo.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 

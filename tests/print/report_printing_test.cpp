@@ -1,9 +1,9 @@
 #include "print/report_printing.h"
 
-#include "core/session.h"
-#include "core/worked_examples.h"
+#include "model/session.h"
 #include "print/calculation_report.h"
 #include "print/recording_canvas.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 

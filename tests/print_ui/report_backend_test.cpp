@@ -1,12 +1,12 @@
 #include "core/automatic_calculation.h"
-#include "core/session.h"
-#include "core/worked_examples.h"
+#include "model/session.h"
 #include "print/calculation_report.h"
 #include "print/qt/painter_canvas.h"
 #include "print/qt/report_export.h"
 #include "print/qt/report_pdf.h"
 #include "print/recording_canvas.h"
 #include "support/scripted_dialogs.h"
+#include "support/worked_examples.h"
 #include "ui/report_printer.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "settings/calculation_defaults.h"
 
-#include "core/building_record.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/settings_record.h"
 
 #include <gtest/gtest.h>
 

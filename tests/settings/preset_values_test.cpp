@@ -1,6 +1,6 @@
 #include "settings/preset_values.h"
 
-#include "settings/settings_record.h"
+#include "model/settings_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/dialogs.h"
 #include "core/input_reading.h"
-#include "core/session.h"
 #include "files/building_files.h"
 #include "files/building_view.h"
+#include "model/dialogs.h"
+#include "model/session.h"
 
 namespace orv::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dialogs.h"
+#include "model/dialogs.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "tools/material_catalog.h"
 
-#include "core/cp1252.h"
+#include "model/cp1252.h"
 
 #include <QDir>
 #include <QFile>

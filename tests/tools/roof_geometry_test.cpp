@@ -1,4 +1,4 @@
-#include "core/building_record.h"
+#include "model/building_record.h"
 #include "tools/roof_geometry.h"
 
 #include <gtest/gtest.h>

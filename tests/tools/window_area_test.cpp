@@ -1,4 +1,4 @@
-#include "core/building_record.h"
+#include "model/building_record.h"
 #include "tools/window_area.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "main_window_fixture.h"
 
-#include "core/german_numbers.h"
 #include "files/building_file.h"
+#include "model/german_numbers.h"
 #include "support/file_size_limit.h"
 #include "ui/program_commands.h"
 #include "ui/welcome_window.h"

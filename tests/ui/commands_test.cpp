@@ -2,7 +2,7 @@
 
 #include "main_window_fixture.h"
 
-#include "core/german_numbers.h"
+#include "model/german_numbers.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 // GUI tests run headless: offscreen platform, German Qt texts as in the program.
 
-#include "core/program_info.h"
+#include "model/program_info.h"
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/session.h"
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
+#include "model/session.h"
 #include "support/scripted_dialogs.h"
 #include "ui/application.h"
 #include "ui/input_edit.h"

@@ -1,8 +1,8 @@
 #include "ui/welcome_window.h"
 
 #include "files/building_file.h"
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
+#include "files/settings_file.h"
+#include "model/settings_record.h"
 #include "support/fake_building_view.h"
 #include "support/scripted_dialogs.h"
 

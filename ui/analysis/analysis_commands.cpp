@@ -1,8 +1,8 @@
 #include "ui/analysis/analysis_commands.h"
 
 #include "core/checks.h"
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 #include "print/calculation_report.h"
 #include "print/qt/painter_canvas.h"
 #include "ui/analysis/analysis_window.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/building_record.h"
 #include "core/calculation.h"
+#include "model/building_record.h"
 #include "print/analysis_report.h"
 #include "print/report_canvas.h"
 #include "ui/analysis/analysis_window.h"

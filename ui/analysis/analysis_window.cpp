@@ -1,6 +1,6 @@
 #include "ui/analysis/analysis_window.h"
 
-#include "core/german_numbers.h"
+#include "model/german_numbers.h"
 #include "ui/analysis/analysis_chart.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "ui/info/program_info_window.h"
 
 #include "core/program_description.h"
-#include "core/session.h"
+#include "model/session.h"
 #include "ui/info/program_icon.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "ui/info/state_display.h"
 
-#include "core/session.h"
 #include "core/state_display.h"
+#include "model/session.h"
 #include "ui/main_window.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "ui/results/single_results_window.h"
 
-#include "core/session.h"
 #include "core/single_results.h"
+#include "model/session.h"
 #include "ui/escape_key.h"
 #include "ui/main_window.h"
 

@@ -1,6 +1,6 @@
 #include "ui/settings/defaults_page.h"
 
-#include "core/dialogs.h"
+#include "model/dialogs.h"
 #include "ui/settings/filtered_edit.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ui/settings/guarded_check_box.h"
 
-#include "core/dialogs.h"
+#include "model/dialogs.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 #include "ui/settings/options_page.h"
 
-#include "core/dialogs.h"
-#include "settings/settings_record.h"
+#include "model/dialogs.h"
+#include "model/settings_record.h"
 #include "ui/settings/guarded_check_box.h"
 
 #include <QCheckBox>

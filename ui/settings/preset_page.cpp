@@ -1,8 +1,8 @@
 #include "ui/settings/preset_page.h"
 
-#include "core/dialogs.h"
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/dialogs.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 #include "settings/calculation_defaults.h"
 #include "tools/layer_calculation.h"
 #include "ui/painted_icons.h"

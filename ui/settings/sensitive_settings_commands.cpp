@@ -1,8 +1,8 @@
 #include "ui/settings/sensitive_settings_commands.h"
 
-#include "core/dialogs.h"
-#include "core/program_info.h"
-#include "core/session.h"
+#include "model/dialogs.h"
+#include "model/program_info.h"
+#include "model/session.h"
 #include "settings/sensitive_values.h"
 #include "ui/info/info_commands.h"
 #include "ui/main_window.h"

@@ -1,9 +1,9 @@
 #include "ui/settings/settings_window.h"
 
-#include "core/dialogs.h"
 #include "core/results_display.h"
-#include "core/session.h"
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
+#include "model/dialogs.h"
+#include "model/session.h"
 #include "ui/escape_key.h"
 #include "ui/main_window.h"
 #include "ui/settings/defaults_page.h"

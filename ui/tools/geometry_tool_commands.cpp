@@ -1,7 +1,7 @@
 #include "ui/tools/geometry_tool_commands.h"
 
-#include "core/dialogs.h"
-#include "core/session.h"
+#include "model/dialogs.h"
+#include "model/session.h"
 #include "tools/roof_geometry.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"

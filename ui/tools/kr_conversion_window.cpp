@@ -1,7 +1,7 @@
 #include "ui/tools/kr_conversion_window.h"
 
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"
 #include "ui/tools/geometry_tool_support.h"

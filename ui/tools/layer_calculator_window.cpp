@@ -1,8 +1,9 @@
 #include "ui/tools/layer_calculator_window.h"
 
-#include "core/dialogs.h"
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/dialogs.h"
+#include "model/german_numbers.h"
+#include "model/program_files.h"
+#include "model/session.h"
 #include "ui/tools/copy_layers_dialog.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "ui/tools/layer_tool_commands.h"
 
-#include "core/session.h"
+#include "model/session.h"
 #include "ui/main_window.h"
 #include "ui/tools/geometry_tool_support.h"
 #include "ui/tools/layer_calculator_window.h"

@@ -1,6 +1,6 @@
 #include "ui/tools/roof_sketch.h"
 
-#include "core/german_numbers.h"
+#include "model/german_numbers.h"
 
 #include <QPainter>
 #include <QPainterPath>

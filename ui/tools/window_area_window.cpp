@@ -1,8 +1,8 @@
 #include "ui/tools/window_area_window.h"
 
-#include "core/dialogs.h"
-#include "core/german_numbers.h"
-#include "core/session.h"
+#include "model/dialogs.h"
+#include "model/german_numbers.h"
+#include "model/session.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"
 #include "ui/tools/geometry_tool_support.h"

@@ -3,7 +3,8 @@
 
 #include "ui/settings/settings_window_fixture.h"
 
-#include "core/cp1252.h"
+#include "model/cp1252.h"
+#include "model/program_files.h"
 #include "tools/material_catalog.h"
 #include "ui/program_commands.h"
 #include "ui/tools/geometry_tool_commands.h"

@@ -1,10 +1,11 @@
 // The layer calculator through the main window: opening, the catalogue, inserting and typing layers, the
 // hand-over into the inputs, the stored layers, copying and the preset target.
 
-#include "core/building_record.h"
-#include "core/cp1252.h"
-#include "core/example_buildings.h"
 #include "files/building_file.h"
+#include "model/building_record.h"
+#include "model/cp1252.h"
+#include "model/example_buildings.h"
+#include "model/program_files.h"
 #include "tools/material_catalog.h"
 #include "ui/main_window_fixture.h"
 #include "ui/tools/copy_layers_dialog.h"

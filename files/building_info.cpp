@@ -1,9 +1,9 @@
-#include "print/building_info.h"
+#include "files/building_info.h"
 
-#include "core/building_record.h"
-#include "core/session.h"
-#include "settings/settings_file.h"
-#include "settings/settings_record.h"
+#include "files/settings_file.h"
+#include "model/building_record.h"
+#include "model/session.h"
+#include "model/settings_record.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/calculation.h"
-#include "core/example_buildings.h"
 #include "core/input_reading.h"
-#include "settings/settings_record.h"
+#include "model/example_buildings.h"
+#include "model/settings_record.h"
 
 namespace orv::test {
 

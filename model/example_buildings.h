@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/building_record.h"
+#include "model/building_record.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "core/german_numbers.h"
+#include "model/german_numbers.h"
 
 #include <gtest/gtest.h>
 

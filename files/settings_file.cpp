@@ -1,10 +1,11 @@
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
 
-#include "core/dialogs.h"
-#include "core/session.h"
 #include "files/atomic_write.h"
 #include "files/program_location.h"
-#include "settings/settings_record.h"
+#include "model/dialogs.h"
+#include "model/program_files.h"
+#include "model/session.h"
+#include "model/settings_record.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/building_record.h"
-#include "core/calculation.h"
-#include "files/file_state.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/calculation_results.h"
+#include "model/file_state.h"
+#include "model/settings_record.h"
 
 #include <QString>
 

@@ -6,7 +6,6 @@ namespace orv {
 
 inline constexpr const char* kProgramCaption = "kvz Orvenna "; // trailing blank belongs to it
 inline constexpr const char* kProgramVersion = "1.2";
-inline constexpr const char* kAutoSaveFileName = "AutoSave.orv";
 inline constexpr const char* kApplicationTitle = "Derodedevoz";
 inline constexpr const char* kMakerNotice = " - Orvenna Ingenieursoftware, Lindenweg 12, 12345 Musterstadt";
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/record_codec.h"
+#include "model/record_codec.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "settings/settings_record.h"
+#include "model/settings_record.h"
 
-#include "files/program_location.h"
+#include "model/program_files.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
-#include "core/building_record.h"
-#include "core/cp1252.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/cp1252.h"
+#include "model/settings_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/record_codec.h"
+#include "model/record_codec.h"
 
-#include "core/cp1252.h"
+#include "model/cp1252.h"
 
 #include <QtEndian>
 

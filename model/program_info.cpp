@@ -1,7 +1,7 @@
-#include "core/program_info.h"
+#include "model/program_info.h"
 
-#include "core/building_record.h"
-#include "settings/settings_record.h"
+#include "model/building_record.h"
+#include "model/settings_record.h"
 
 namespace orv {
 

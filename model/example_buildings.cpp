@@ -1,4 +1,4 @@
-#include "core/example_buildings.h"
+#include "model/example_buildings.h"
 
 namespace orv {
 

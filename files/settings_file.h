@@ -10,8 +10,6 @@ class Dialogs;
 struct Session;
 struct SettingsRecord;
 
-inline constexpr const char* kSettingsFileName = "DataSet.kvz";
-
 // The program directory with its trailing separator; settings, catalogue and AutoSave.orv live there.
 QString settingsFilePath(const QString& programDir);
 

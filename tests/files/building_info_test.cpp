@@ -1,9 +1,9 @@
-#include "print/building_info.h"
+#include "files/building_info.h"
 
-#include "core/session.h"
-#include "core/worked_examples.h"
-#include "settings/settings_file.h"
+#include "files/settings_file.h"
+#include "model/session.h"
 #include "support/scripted_dialogs.h"
+#include "support/worked_examples.h"
 
 #include <QFile>
 #include <QTemporaryDir>
