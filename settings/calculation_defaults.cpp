@@ -3,6 +3,7 @@
 #include "model/building_record.h"
 #include "model/german_numbers.h"
 #include "model/settings_record.h"
+#include "settings/page_fields.h"
 
 #include <cmath>
 
@@ -28,11 +29,6 @@ std::optional<double> readNumber(const DefaultsTexts& texts, F f)
     if (auto v = parseInteger(texts[f], true))
         return *v;
     return std::nullopt;
-}
-
-float roundedToOneDecimal(float v)
-{
-    return parseDecimal(formatNumber("%-0.1f", v), true).value_or(v);
 }
 
 } // namespace
@@ -160,47 +156,32 @@ std::vector<DefaultsProblem> validateDefaults(const DefaultsTexts& texts)
 
 std::optional<DefaultsProblem> storeDefaults(const DefaultsTexts& texts, SettingsRecord& s, BuildingRecord& b)
 {
-    static constexpr F decimals[] = {F::DefaultVentilationShare, F::DefaultMinAirChange, F::VentilationShare,
-                                     F::MinAirChange};
-    std::array<float, kDefaultsFieldCount> decimal{};
-    for (F f : decimals) {
-        const auto v = parseDecimal(texts[f], true);
-        if (!v)
-            return DefaultsProblem{f, extraCommaMessage()};
-        decimal[static_cast<int>(f)] = roundedToOneDecimal(*v);
-    }
-    static constexpr F integers[] = {
-        F::DefaultGroundwaterDepth, F::DefaultGroundwaterTemperature,
-        F::DefaultRoomTemperature,  F::DefaultOutdoorTemperature,
-        F::DefaultUsableAreaShare,  F::GroundwaterDepth,
-        F::GroundwaterTemperature,  F::RoomTemperature,
-        F::OutsideTemperature,      F::UsableAreaPercent,
+    const auto number = [&](F f, RecordNumber target) {
+        return PageNumber{static_cast<int>(f), texts[f], target};
     };
-    std::array<std::int32_t, kDefaultsFieldCount> integer{};
-    for (F f : integers) {
-        const auto v = parseInteger(texts[f], true);
-        if (!v)
-            return DefaultsProblem{f, integerConversionMessage(texts[f])};
-        integer[static_cast<int>(f)] = *v;
-    }
-    const auto d = [&](F f) { return decimal[static_cast<int>(f)]; };
-    const auto i = [&](F f) { return integer[static_cast<int>(f)]; };
-    s.DefaultVentilationShare = d(F::DefaultVentilationShare);
-    s.DefaultMinAirChange = d(F::DefaultMinAirChange);
-    b.VentilationShare = d(F::VentilationShare);
-    b.MinAirChange = d(F::MinAirChange);
-    s.DefaultGroundwaterDepth = i(F::DefaultGroundwaterDepth);
-    s.DefaultGroundwaterTemperature = i(F::DefaultGroundwaterTemperature);
+    // Decimals are refused before integers.
+    const PageNumber numbers[] = {
+        number(F::DefaultVentilationShare, &s.DefaultVentilationShare),
+        number(F::DefaultMinAirChange, &s.DefaultMinAirChange),
+        number(F::VentilationShare, &b.VentilationShare),
+        number(F::MinAirChange, &b.MinAirChange),
+        number(F::DefaultGroundwaterDepth, &s.DefaultGroundwaterDepth),
+        number(F::DefaultGroundwaterTemperature, &s.DefaultGroundwaterTemperature),
+        number(F::DefaultRoomTemperature, &s.DefaultRoomTemperature),
+        number(F::DefaultOutdoorTemperature, &s.DefaultOutdoorTemperature),
+        number(F::DefaultUsableAreaShare, &s.DefaultUsableAreaShare),
+        number(F::GroundwaterDepth, &b.GroundwaterDepth),
+        number(F::GroundwaterTemperature, &b.GroundwaterTemperature),
+        number(F::RoomTemperature, &b.RoomTemperature),
+        number(F::OutsideTemperature, &b.OutsideTemperature),
+        number(F::UsableAreaPercent, &b.UsableAreaPercent),
+    };
+    const PageNumberReading reading{
+        .allowSign = true, .decimalRefusalNamesText = false, .decimalsKeptAs = "%-0.1f"};
+    if (const auto problem = storePageNumbers(numbers, reading))
+        return DefaultsProblem{static_cast<F>(problem->field), problem->message};
     s.DefaultTallBuildingShare = texts.defaultTallBuildingShare;
-    s.DefaultRoomTemperature = i(F::DefaultRoomTemperature);
-    s.DefaultOutdoorTemperature = i(F::DefaultOutdoorTemperature);
-    s.DefaultUsableAreaShare = i(F::DefaultUsableAreaShare);
-    b.GroundwaterDepth = i(F::GroundwaterDepth);
-    b.GroundwaterTemperature = i(F::GroundwaterTemperature);
     b.RaiseShareAbove10m = texts.raiseShareAbove10m;
-    b.RoomTemperature = i(F::RoomTemperature);
-    b.OutsideTemperature = i(F::OutsideTemperature);
-    b.UsableAreaPercent = i(F::UsableAreaPercent);
     return std::nullopt;
 }
 

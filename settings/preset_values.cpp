@@ -2,6 +2,7 @@
 
 #include "model/german_numbers.h"
 #include "model/settings_record.h"
+#include "settings/page_fields.h"
 
 #include <algorithm>
 
@@ -66,15 +67,12 @@ std::vector<PresetProblem> takePresetInput(const PresetTexts& texts, SettingsRec
     const int i = std::clamp(slot, 1, kPresetSlots) - 1;
     std::vector<PresetProblem> problems;
     const auto values = numbersOf(record, i);
-    for (int n = 0; n < kPresetNumbers; ++n) {
-        *values[n] = 0;
-        if (texts.number[n].isEmpty())
-            continue;
-        if (const auto v = parseDecimal(texts.number[n]))
-            *values[n] = *v;
-        else if (problems.empty())
-            problems.push_back({static_cast<PresetNumber>(n), extraCommaMessage()});
-    }
+    std::array<PageNumber, kPresetNumbers> numbers;
+    for (int n = 0; n < kPresetNumbers; ++n)
+        numbers[n] = PageNumber{n, texts.number[n], values[n]};
+    const PageNumberReading reading{.allowSign = false, .decimalRefusalNamesText = false};
+    if (const auto problem = storePageNumbersOrZero(numbers, reading))
+        problems.push_back({static_cast<PresetNumber>(problem->field), problem->message});
     if (presetNameEditable(slot))
         record.PresetName[i] = texts.name.left(kTextLength);
     if (plausibilityChecks) {

@@ -2,6 +2,7 @@
 
 #include "model/german_numbers.h"
 #include "model/settings_record.h"
+#include "settings/page_fields.h"
 
 namespace orv {
 
@@ -70,37 +71,22 @@ void applySensitiveStandard(SensitiveTexts& t, SettingsRecord& settings)
 
 std::optional<SensitiveProblem> storeSensitiveValues(const SensitiveTexts& t, SettingsRecord& s)
 {
-    // The order in which a bad input is reported.
-    static constexpr F order[] = {
-        F::AirDensity,           F::AirHeatCapacity,    F::GroundConductivity,     F::LoadIncreasePercent,
-        F::WindowGrowHorizontal, F::WindowGrowVertical, F::InnerSurfaceResistance, F::OuterSurfaceResistance,
+    const auto number = [&](F f, RecordNumber target) {
+        return PageNumber{static_cast<int>(f), t[f], target};
     };
-    std::array<float, kSensitiveFieldCount> decimal{};
-    std::array<std::int32_t, kSensitiveFieldCount> integer{};
-    for (F f : order) {
-        const int i = static_cast<int>(f);
-        if (isIntegerField(f)) {
-            const auto v = parseInteger(t[f], true);
-            if (!v)
-                return SensitiveProblem{f, integerConversionMessage(t[f])};
-            integer[i] = *v;
-        } else {
-            const auto v = parseDecimal(t[f], true);
-            if (!v)
-                return SensitiveProblem{f, decimalConversionMessage(t[f])};
-            decimal[i] = *v;
-        }
-    }
-    const auto d = [&](F f) { return decimal[static_cast<int>(f)]; };
-    const auto n = [&](F f) { return integer[static_cast<int>(f)]; };
-    s.AirDensity = d(F::AirDensity);
-    s.AirHeatCapacity = d(F::AirHeatCapacity);
-    s.GroundConductivity = d(F::GroundConductivity);
-    s.LoadIncreasePercent = n(F::LoadIncreasePercent);
-    s.WindowGrowHorizontal = n(F::WindowGrowHorizontal);
-    s.WindowGrowVertical = n(F::WindowGrowVertical);
-    s.InnerSurfaceResistance = d(F::InnerSurfaceResistance);
-    s.OuterSurfaceResistance = d(F::OuterSurfaceResistance);
+    // The order in which a bad input is reported.
+    const PageNumber numbers[] = {
+        number(F::AirDensity, &s.AirDensity),
+        number(F::AirHeatCapacity, &s.AirHeatCapacity),
+        number(F::GroundConductivity, &s.GroundConductivity),
+        number(F::LoadIncreasePercent, &s.LoadIncreasePercent),
+        number(F::WindowGrowHorizontal, &s.WindowGrowHorizontal),
+        number(F::WindowGrowVertical, &s.WindowGrowVertical),
+        number(F::InnerSurfaceResistance, &s.InnerSurfaceResistance),
+        number(F::OuterSurfaceResistance, &s.OuterSurfaceResistance),
+    };
+    if (const auto problem = storePageNumbers(numbers, PageNumberReading{}))
+        return SensitiveProblem{static_cast<F>(problem->field), problem->message};
     s.StartMaximized = t.startMaximized;
     s.MaximizeMainOnly = t.maximizeMainOnly;
     s.PlausibilityChecks = t.plausibilityChecks;

@@ -1,7 +1,7 @@
 #include "ui/settings/defaults_page.h"
 
 #include "model/dialogs.h"
-#include "ui/settings/filtered_edit.h"
+#include "ui/input_edit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -85,16 +85,16 @@ DefaultsPage::DefaultsPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
 
     auto makeEdit = [this](F field, const char* name, const std::optional<std::pair<int, int>>& spin,
                            const Row& row) {
-        auto* edit = new FilteredEdit;
-        edit->setObjectName(QString::fromLatin1(name));
         const DefaultsKeyFilter filter = keyFilterOf(field);
-        edit->setFilter([filter](QChar c) { return filterTypedCharacter(filter, c); });
+        auto* edit =
+            new InputEdit([filter](QChar c) { return FilteredKey{filterTypedCharacter(filter, c)}; });
+        edit->setObjectName(QString::fromLatin1(name));
         if (spin)
             edit->setSpinRange(spin->first, spin->second);
         edit->setToolTip(QString::fromUtf8(row.hint));
         edit->setMaximumWidth(70);
-        connect(edit, &FilteredEdit::keyReleased, this, &DefaultsPage::edited);
-        connect(edit, &FilteredEdit::aboutToStep, this, &DefaultsPage::edited);
+        connect(edit, &InputEdit::keyReleased, this, &DefaultsPage::edited);
+        connect(edit, &InputEdit::stepRequested, this, &DefaultsPage::edited);
         m_edits[static_cast<int>(field)] = edit;
         return edit;
     };
@@ -105,8 +105,8 @@ DefaultsPage::DefaultsPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
             ++line;
         auto* caption = new QLabel(QString::fromUtf8(row.label));
         caption->setToolTip(QString::fromUtf8(row.hint));
-        FilteredEdit* leftEdit = makeEdit(row.left, row.leftName, row.leftSpin, row);
-        FilteredEdit* rightEdit = makeEdit(row.right, row.rightName, row.rightSpin, row);
+        InputEdit* leftEdit = makeEdit(row.left, row.leftName, row.leftSpin, row);
+        InputEdit* rightEdit = makeEdit(row.right, row.rightName, row.rightSpin, row);
         caption->setBuddy(leftEdit);
         // The right column has no captions of its own: a screen reader names its fields by the row.
         rightEdit->setAccessibleName(plainCaption(row.label) + QStringLiteral(" (aktuelles Gebäude)"));

@@ -11,7 +11,7 @@ class QCheckBox;
 namespace orv {
 
 class Dialogs;
-class FilteredEdit;
+class InputEdit;
 
 // "  Werte  F8  ": the defaults for new buildings beside the same values of the open building. Holds texts
 // only; the settings window checks and stores them.
@@ -25,7 +25,7 @@ class DefaultsPage final : public QWidget
 
     void fill(const DefaultsTexts& texts);
     DefaultsTexts texts() const;
-    FilteredEdit* edit(DefaultsField field) const { return m_edits[static_cast<int>(field)]; }
+    InputEdit* edit(DefaultsField field) const { return m_edits[static_cast<int>(field)]; }
 
     // "Stan&dardwerte": factory texts on the left, on request also on the right.
     void setFactoryValues();
@@ -38,7 +38,7 @@ class DefaultsPage final : public QWidget
 
   private:
     Dialogs& m_dialogs;
-    std::array<FilteredEdit*, kDefaultsFieldCount> m_edits{};
+    std::array<InputEdit*, kDefaultsFieldCount> m_edits{};
     QCheckBox* m_tallDefault = nullptr;  // CheckBox3
     QCheckBox* m_tallBuilding = nullptr; // CheckBox7
 };

@@ -5,8 +5,8 @@
 #include "model/session.h"
 #include "settings/calculation_defaults.h"
 #include "tools/layer_calculation.h"
+#include "ui/input_edit.h"
 #include "ui/painted_icons.h"
-#include "ui/settings/filtered_edit.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -100,7 +100,7 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
     buttonRow->addWidget(m_hint, 1);
 
     m_nameCaption = new QLabel;
-    m_name = new FilteredEdit;
+    m_name = new InputEdit(InputEdit::Filter::None);
     m_name->setObjectName("Edit10");
     m_name->setToolTip("Hier können Sie einen eigenen Namen festlegen");
     m_nameUnit = new QLabel("k-Werte");
@@ -140,18 +140,23 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
     auto* kGrid = new QGridLayout(kGroup);
     auto* rGrid = new QGridLayout(rGroup);
     kGrid->addWidget(new QLabel("Aufbau:"), 0, 2);
-    const DefaultsKeyFilter decimal = DefaultsKeyFilter::Decimal;
     for (const Row& row : kRows) {
         const int n = static_cast<int>(row.number);
-        auto* number = new FilteredEdit;
-        number->setObjectName(QString::fromLatin1(row.numberName));
-        number->setFilter([decimal](QChar c) { return filterTypedCharacter(decimal, c); });
-        number->setMaximumWidth(70);
         const bool ground = row.number == N::RFloor || row.number == N::RGroundWall;
-        if (calculatorKind(row.number) != 0)
-            number->setToolLetters(ground ? QStringLiteral("bk") : QStringLiteral("b"));
-        connect(number, &FilteredEdit::toolLetter, this, [this, row](QChar letter) {
-            if (letter == QLatin1Char('b'))
+        // "b" opens the layer calculator where there is one, "k" the k/R conversion of a ground part.
+        const bool calculated = calculatorKind(row.number) != 0;
+        auto* number = new InputEdit([calculated, ground](QChar c) {
+            const QChar lower = c.toLower();
+            if (calculated && lower == QLatin1Char('b'))
+                return FilteredKey{std::nullopt, ToolKey::B};
+            if (ground && lower == QLatin1Char('k'))
+                return FilteredKey{std::nullopt, ToolKey::K};
+            return FilteredKey{filterTypedCharacter(DefaultsKeyFilter::Decimal, c)};
+        });
+        number->setObjectName(QString::fromLatin1(row.numberName));
+        number->setMaximumWidth(70);
+        connect(number, &InputEdit::toolKeyPressed, this, [this, row](ToolKey key) {
+            if (key == ToolKey::B)
                 emit calculatorRequested(calculatorKind(row.number));
             else
                 emit conversionRequested(row.number == N::RFloor ? KRTarget::PresetFloor

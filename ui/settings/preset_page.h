@@ -16,7 +16,7 @@ class QLineEdit;
 namespace orv {
 
 class Dialogs;
-class FilteredEdit;
+class InputEdit;
 struct LayerHandOver;
 struct Session;
 
@@ -54,7 +54,7 @@ class PresetPage final : public QWidget
     // The layer calculator's result for preset `slot` and component kind 1..4.
     void takeLayerHandOver(int slot, const LayerHandOver& handOver);
 
-    FilteredEdit* numberEdit(PresetNumber n) const { return m_numbers[static_cast<int>(n)]; }
+    InputEdit* numberEdit(PresetNumber n) const { return m_numbers[static_cast<int>(n)]; }
     QLineEdit* textEdit(PresetNumber n) const { return m_texts[static_cast<int>(n)]; }
     QLineEdit* nameEdit() const;
     QLabel* namePanel() const { return m_namePanel; }
@@ -80,10 +80,10 @@ class PresetPage final : public QWidget
     int& m_activeSlot;
     QButtonGroup* m_slots = nullptr;
     QLabel* m_nameCaption = nullptr;
-    FilteredEdit* m_name = nullptr; // Edit10
+    InputEdit* m_name = nullptr; // Edit10
     QLabel* m_nameUnit = nullptr;
     QLabel* m_namePanel = nullptr;
-    std::array<FilteredEdit*, kPresetNumbers> m_numbers{};
+    std::array<InputEdit*, kPresetNumbers> m_numbers{};
     std::array<QLineEdit*, kPresetNumbers> m_texts{};
     QLabel* m_hint = nullptr;
     QTimer m_timer;

@@ -6,8 +6,8 @@
 #include "model/session.h"
 #include "settings/calculation_defaults.h"
 #include "ui/escape_key.h"
+#include "ui/input_edit.h"
 #include "ui/main_window.h"
-#include "ui/settings/filtered_edit.h"
 #include "ui/settings/guarded_check_box.h"
 
 #include <QCheckBox>
@@ -52,8 +52,8 @@ SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dial
         if (F(i) == F::LoadIncreasePercent) {
             // Whole percentages only: typed characters go through the settings' digit filter, and the
             // validator refuses pasted text that is not all digits.
-            auto* filtered = new FilteredEdit;
-            filtered->setFilter([](QChar c) { return filterTypedCharacter(DefaultsKeyFilter::Digits, c); });
+            auto* filtered = new InputEdit(
+                [](QChar c) { return FilteredKey{filterTypedCharacter(DefaultsKeyFilter::Digits, c)}; });
             filtered->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), filtered));
             filtered->setMaxLength(9);
             edit = filtered;

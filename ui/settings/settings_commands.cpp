@@ -1,7 +1,7 @@
 #include "ui/settings/settings_commands.h"
 
+#include "ui/input_edit.h"
 #include "ui/main_window.h"
-#include "ui/settings/filtered_edit.h"
 #include "ui/settings/preset_page.h"
 #include "ui/settings/settings_window.h"
 #include "ui/tools/geometry_tool_commands.h"

@@ -4,6 +4,7 @@
 #include "model/german_numbers.h"
 #include "model/program_files.h"
 #include "model/session.h"
+#include "ui/live_cell_delegate.h"
 #include "ui/tools/copy_layers_dialog.h"
 
 #include <QButtonGroup>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,75 +28,6 @@ namespace {
 constexpr int kNumberColumn = 0; // the layer table's "Nr."; the layer columns follow it
 constexpr int kCatalogRowsBeforeFilling = 50;
 constexpr int kCatalogVisibleRows = 10;
-
-// Swallows every printable character the layer table's cells cannot hold.
-class LayerCellEdit final : public QLineEdit
-{
-  public:
-    using QLineEdit::QLineEdit;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const QString text = event->text();
-        if (!text.isEmpty() && !acceptsLayerCellCharacter(text.front())) {
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-};
-
-// The layer table's editor writes every keystroke into its cell, so the recalculation sees what is typed;
-// Enter moves on to the next cell.
-class LayerCellDelegate final : public QStyledItemDelegate
-{
-  public:
-    LayerCellDelegate(QObject* parent, std::function<void(int, int)> advance)
-        : QStyledItemDelegate(parent), m_advance(std::move(advance))
-    {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex& index) const override
-    {
-        auto* editor = new LayerCellEdit(parent);
-        editor->setFrame(false);
-        editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
-        connect(editor, &QLineEdit::textEdited, this,
-                [this, editor] { emit const_cast<LayerCellDelegate*>(this)->commitData(editor); });
-        return editor;
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        // Writing the cell from the editor must not put the editor's cursor to the end.
-        auto* edit = static_cast<QLineEdit*>(editor);
-        const QString text = index.data(Qt::EditRole).toString();
-        if (edit->text() != text)
-            edit->setText(text);
-    }
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            auto* editor = qobject_cast<QLineEdit*>(object);
-            if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                const QModelIndex index = static_cast<QAbstractItemView*>(parent())->currentIndex();
-                emit commitData(editor);
-                emit closeEditor(editor, NoHint);
-                m_advance(index.row(), index.column());
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-  private:
-    std::function<void(int, int)> m_advance;
-};
 
 QTableWidgetItem* textItem(const QString& text, bool editable)
 {
@@ -201,8 +132,12 @@ QWidget* LayerCalculatorWindow::buildLayerArea()
     for (int r = 0; r < kLayerRows; ++r)
         for (int c = 0; c < 4; ++c)
             m_table->setItem(r, c, textItem({}, c != kNumberColumn));
-    m_table->setItemDelegate(
-        new LayerCellDelegate(m_table, [this](int row, int column) { advanceFromCell(row, column); }));
+    // Every printable character the cells cannot hold is swallowed; Enter moves on to the next cell.
+    const auto layerCellKey = [](QChar c) {
+        return FilteredKey{acceptsLayerCellCharacter(c) ? std::optional(c) : std::nullopt};
+    };
+    m_table->setItemDelegate(new LiveCellDelegate(
+        m_table, layerCellKey, [this](int row, int column) { advanceFromCell(row, column); }));
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Moving through the table with the arrows opens no editor; typing, F2 or a click does.

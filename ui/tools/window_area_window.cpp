@@ -3,7 +3,7 @@
 #include "model/dialogs.h"
 #include "model/german_numbers.h"
 #include "model/session.h"
-#include "ui/input_edit.h"
+#include "ui/live_cell_delegate.h"
 #include "ui/main_window.h"
 #include "ui/tools/geometry_tool_support.h"
 
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,24 +26,6 @@ constexpr int kTopOffset = 68;
 constexpr int kAreaColumn = 3;
 constexpr int kRowHeaderWidth = 80;
 constexpr int kColumnWidths[] = {50, 75, 75, 80};
-
-// Cells are typed through the key filter of the real-number inputs and counted at every key, not only
-// when the cell is left.
-class WindowCellDelegate final : public QStyledItemDelegate
-{
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* editor = new InputEdit(InputEdit::Filter::Real, parent);
-        editor->setFrame(false);
-        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* self = const_cast<WindowCellDelegate*>(this);
-        connect(editor, &QLineEdit::textEdited, self, [self, editor] { emit self->commitData(editor); });
-        return editor;
-    }
-};
 
 } // namespace
 
@@ -82,7 +63,9 @@ void WindowAreaWindow::buildLayout()
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int column = 0; column < 4; ++column)
         m_list->setColumnWidth(column, kColumnWidths[column]);
-    m_list->setItemDelegate(new WindowCellDelegate(m_list));
+    // Cells are typed through the key filter of the real-number inputs and counted at every key, not only
+    // when the cell is left.
+    m_list->setItemDelegate(new LiveCellDelegate(m_list, Real_Press));
     m_list->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -227,6 +227,29 @@ TEST_F(PresetPageTest, KInAnRValueConvertsFromKIntoThatField)
     EXPECT_FALSE(kr->isVisible());
 }
 
+TEST_F(PresetPageTest, OnlyTheFieldsWithAToolTakeItsLetter)
+{
+    start();
+    open(Qt::Key_F10);
+    int conversions = 0;
+    int calculators = 0;
+    QObject::connect(presets(), &PresetPage::conversionRequested, [&] { ++conversions; });
+    QObject::connect(presets(), &PresetPage::calculatorRequested, [&] { ++calculators; });
+    retypeField(preset(N::KWindow), "1.2");
+    QTest::keyClicks(preset(N::KWindow), "bk");
+    retypeField(preset(N::KOuterWall), "0,5");
+    QTest::keyClick(preset(N::KOuterWall), Qt::Key_K);
+    // An Alt+letter that no mnemonic took is neither typed nor a tool letter.
+    retypeField(preset(N::RFloor), "2");
+    QTest::keyClick(preset(N::RFloor), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(preset(N::RFloor), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(preset(N::KWindow)->text(), "1,2");
+    EXPECT_EQ(preset(N::KOuterWall)->text(), "0,5");
+    EXPECT_EQ(preset(N::RFloor)->text(), "2");
+    EXPECT_EQ(conversions, 0);
+    EXPECT_EQ(calculators, 0);
+}
+
 TEST_F(SettingsWindowTest, OptionsAskBeforeSwitchingOffAndKeepACustomFolder)
 {
     start();

@@ -2,7 +2,6 @@
 
 #include "ui/main_window_fixture.h"
 #include "ui/settings/defaults_page.h"
-#include "ui/settings/filtered_edit.h"
 #include "ui/settings/options_page.h"
 #include "ui/settings/preset_page.h"
 #include "ui/settings/settings_commands.h"
@@ -33,8 +32,8 @@ class SettingsWindowTest : public MainWindowTest
         return w;
     }
 
-    FilteredEdit* values(DefaultsField field) { return settingsWindow()->valuesPage()->edit(field); }
-    FilteredEdit* preset(PresetNumber n) { return settingsWindow()->presetPage()->numberEdit(n); }
+    InputEdit* values(DefaultsField field) { return settingsWindow()->valuesPage()->edit(field); }
+    InputEdit* preset(PresetNumber n) { return settingsWindow()->presetPage()->numberEdit(n); }
     QLineEdit* presetText(PresetNumber n) { return settingsWindow()->presetPage()->textEdit(n); }
     QCheckBox* option(int number) { return settingsWindow()->optionsPage()->checkBox(number); }
     QWidget* page() { return settingsWindow()->tabs()->currentWidget(); }

@@ -118,6 +118,26 @@ TEST_F(WindowAreaWindowTest, UnreadableCellShowsTheErrorInRed)
     EXPECT_NE(w->firstLine()->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
+TEST_F(WindowAreaWindowTest, TypingInsideACellKeepsTheCursorAndCountsAtOnce)
+{
+    typeExample1();
+    WindowAreaWindow* w = open();
+    QTableWidget* list = w->list();
+    list->setFocus();
+    list->setCurrentCell(0, 1);
+    QTest::keyClicks(list, "1");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->accessibleName(), "Breite [m]");
+    EXPECT_TRUE(editor->alignment() & Qt::AlignRight);
+    QTest::keyClicks(editor, "25");
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClicks(editor, "3.");
+    EXPECT_EQ(editor->text(), "3,125");
+    EXPECT_EQ(cell(w, 0, 1), "3,125");
+    EXPECT_EQ(cell(w, 0, 3), "3,75"); // 1 x 3,125 m x 1,2 m, before the cell is left
+}
+
 TEST_F(WindowAreaWindowTest, EstimateHandOverAndReopening)
 {
     typeExample1();
