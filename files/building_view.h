@@ -18,9 +18,9 @@ struct RecentMenu
     bool separatorVisible = false;
 };
 
-// What the building-file commands need from the main window. The window owns its inputs and the flags
-// of input reading (LoadingBuilding, StoreysFollowHeight, StartingUp, ResultsValid, StoreKValues);
-// the commands own the record, the file state and the order of the steps.
+// What the building-file commands need from the building's editor (core/building_editor.h), which owns the
+// input texts and the flags of input reading (LoadingBuilding, StoreysFollowHeight, StartingUp,
+// ResultsValid, StoreKValues); the commands own the record, the file state and the order of the steps.
 class BuildingView
 {
   public:
