@@ -26,10 +26,10 @@ class BuildingView
   public:
     virtual ~BuildingView() = default;
 
-    // SofortigesEinlesen: all inputs into the record; shows the input-error message itself.
+    // All inputs into the record; shows the input-error message itself.
     // Returns InputsRead.
     virtual bool readInputsIntoRecord() = 0;
-    // DatenVollstaendig without saving the last building.
+    // The completeness check, without saving the last building.
     virtual void checkCompleteness() = 0;
     // The results display is emptied and ResultsValid cleared.
     virtual void clearResults() = 0;
