@@ -67,7 +67,7 @@ class Program
 void BM_OpenLayerCalculator(benchmark::State& state)
 {
     Program program;
-    QAction* command = program.application->mainWindow().command(QStringLiteral("Ak_Wert"));
+    QAction* command = program.application->mainWindow().command(orv::Command::LayerCalculator);
     std::vector<double> seconds;
     for (auto _ : state) {
         const auto begin = Clock::now();
@@ -91,7 +91,7 @@ void BM_OpenLayerCalculator(benchmark::State& state)
 void BM_KeystrokeInLayerTable(benchmark::State& state)
 {
     Program program;
-    program.application->mainWindow().command(QStringLiteral("Ak_Wert"))->trigger();
+    program.application->mainWindow().command(orv::Command::LayerCalculator)->trigger();
     orv::LayerCalculatorWindow* calculator = program.calculator();
     QApplication::processEvents();
     QApplication::setActiveWindow(calculator);

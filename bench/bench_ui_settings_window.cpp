@@ -16,7 +16,7 @@ template <class Prepare> void timeOpenings(benchmark::State& state, Prepare prep
 {
     orv::bench::StartedProgram program;
     orv::SettingsCommands& settings = program.application().settingsCommands();
-    QAction* f8 = program.window().command(QStringLiteral("AVorgaben"));
+    QAction* f8 = program.window().command(orv::Command::BuildingValues);
     std::vector<double> seconds;
     for (auto _ : state) {
         const auto begin = Clock::now();

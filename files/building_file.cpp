@@ -47,39 +47,6 @@ QString lastBuildingDesignation(const QString& date)
     return QStringLiteral("Letztes Gebäude (am ") + date + QStringLiteral(")");
 }
 
-InputTexts inputTextsOf(const BuildingRecord& r)
-{
-    using enum InputId;
-    InputTexts t;
-    // A damaged file's infinity or NaN is no number to show: its input stays empty.
-    const auto two = [](float v) { return std::isfinite(v) ? formatNumber("%0.2f", v) : QString(); };
-    const auto one = [](float v) { return std::isfinite(v) ? formatNumber("%0.1f", v) : QString(); };
-    textOf(t, Length) = two(r.BuildingLength);
-    textOf(t, Width) = two(r.BuildingWidth);
-    textOf(t, HeatedHeight) = two(r.HeatedHeight);
-    textOf(t, RoofArea) = one(r.RoofArea);
-    textOf(t, KOuterWall) = two(r.KOuterWall);
-    textOf(t, KWindow) = two(r.KWindow);
-    textOf(t, RFloor) = two(r.RFloor);
-    textOf(t, KRoof) = two(r.KRoof);
-    textOf(t, Storeys) = QString::number(r.Storeys);
-    textOf(t, GableArea) = one(r.GableArea);
-    textOf(t, WindowArea) = two(r.WindowArea);
-    textOf(t, RGroundWall) = two(r.RGroundWall);
-    textOf(t, RoofVolume) = one(r.RoofVolume);
-    textOf(t, GroundWallHeight) = two(r.GroundWallHeight);
-    return t;
-}
-
-InputTexts newBuildingInputTexts()
-{
-    InputTexts t;
-    textOf(t, InputId::Storeys) = QStringLiteral("1");
-    // Shown as a suggestion; the record keeps 0 until the inputs are next read.
-    textOf(t, InputId::GroundWallHeight) = QStringLiteral("2,75");
-    return t;
-}
-
 bool hasBuildingInfoText(const BuildingRecord& r)
 {
     if (!r.HasBuildingInfo)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/input_reading.h"
+#include "core/building_presentation.h"
 #include "model/building_record.h"
 
 #include <QString>
@@ -8,8 +8,6 @@
 #include <optional>
 
 namespace orv {
-
-inline constexpr const char* kNewBuildingName = "Neues Gebäude";
 
 // Reads the first record of a building file; a missing, unreadable or short file gives nothing.
 std::optional<BuildingRecord> readBuildingFile(const QString& path);
@@ -24,10 +22,6 @@ QString displayName(const QString& path);
 QString designationFromFileName(const QString& path);
 // What the welcome window calls the automatically kept building.
 QString lastBuildingDesignation(const QString& date);
-
-// The main window's inputs as they show a loaded record, and as they show a new building.
-InputTexts inputTextsOf(const BuildingRecord& record);
-InputTexts newBuildingInputTexts();
 
 // Building information with any text in it (designation, editor, client, address).
 bool hasBuildingInfoText(const BuildingRecord& record);

@@ -1,8 +1,8 @@
 #include "files/building_files.h"
 
+#include "core/building_view.h"
 #include "core/results_display.h"
 #include "files/building_file.h"
-#include "files/building_view.h"
 #include "files/recent_files.h"
 #include "files/settings_file.h"
 #include "model/dialogs.h"
@@ -19,11 +19,6 @@ const Message kWriteError{QStringLiteral("Fehler bei Datenträgerzugriff."), QSt
                           MessageIcon::Error, MessageButtons::Ok};
 const Message kReadError{QStringLiteral("Fehler bei Dateizugriff."), QStringLiteral("Fehler"),
                          MessageIcon::Error, MessageButtons::Ok};
-
-QString bracketed(const QString& name)
-{
-    return QStringLiteral("[") + name + QStringLiteral("]");
-}
 
 // The designation is proposed with its extension, so that a "." inside it is not taken for one,
 // and without "/", which the dialog would take for a folder.
@@ -69,38 +64,12 @@ bool BuildingFiles::SafetyQuestion(bool closing)
 
 void BuildingFiles::ResetBuilding()
 {
-    FileState& file = m_session.file;
-    const SettingsRecord& settings = m_session.settings;
-    m_view.setLoadingBuilding(true);
-    m_view.clearResults();
-    m_view.showNewBuildingInputs(newBuildingInputTexts());
-    m_view.setTemperatureLine(
-        temperatureLine(settings.DefaultRoomTemperature, settings.DefaultOutdoorTemperature));
-    file.CurrentFileName = QString::fromUtf8(kNewBuildingName);
-    m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
-    resetToNewBuilding(m_session.building, settings);
-    file.BuildingOpened = file.BuildingSaved = file.BuildingModified = file.ForeignFile = false;
-    m_view.setStoreysFollowHeight(true);
-    m_view.setLoadingBuilding(false);
-    if (!m_view.startingUp())
-        m_view.focusLength();
-    m_view.refreshToolWindows(); // an open tool must not keep the previous building's values
+    presentNewBuilding(m_session, m_view);
 }
 
 void BuildingFiles::ShowBuilding()
 {
-    const BuildingRecord& b = m_session.building;
-    m_view.setLoadingBuilding(true);
-    m_view.setStoreysFollowHeight(false);
-    m_view.showBuildingInputs(inputTextsOf(b), b.RoofSpaceHeated, b.CellarHeated);
-    m_view.setTemperatureLine(temperatureLine(b.RoomTemperature, b.OutsideTemperature));
-    m_view.checkCompleteness();
-    if (b.HasBuildingInfo)
-        m_view.setDesignation(b.BuildingName);
-    m_view.focusLength();
-    m_session.file.BuildingModified = false;
-    m_view.setLoadingBuilding(false);
-    m_view.refreshToolWindows();
+    presentLoadedBuilding(m_session, m_view);
 }
 
 void BuildingFiles::NewBuilding()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/building_view.h"
+#include "core/building_view.h"
 
 #include <QString>
 

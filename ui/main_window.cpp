@@ -19,7 +19,8 @@
 namespace orv {
 
 MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), m_session(session), m_dialogs(dialogs), m_hintSwitch(new HintSwitch(this))
+    : QMainWindow(parent), m_session(session), m_dialogs(dialogs), m_editor(session, dialogs, *this),
+      m_hintSwitch(new HintSwitch(this))
 {
     setObjectName("MainWindow");
     buildCommands();
@@ -38,6 +39,7 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     m_startTimer.setInterval(500);
     connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::finishStartup);
     m_startTimer.start();
+    m_editor.setStartPending(true);
     Startprozeduren();
 }
 
@@ -50,19 +52,11 @@ void MainWindow::Startprozeduren()
     m_extraHeight = settings.MaximizeMainOnly ? 0 : settings.WindowGrowHorizontal;
     // At start the tool bar only follows the setting; the settings file is written when the user switches it.
     m_toolBar->setVisible(settings.ShowToolbar);
-    command("ASymbolleisteAnzeigen")->setChecked(settings.ShowToolbar);
+    command(Command::ShowToolBar)->setChecked(settings.ShowToolbar);
 
-    writeBuildingHeader(m_session.building, shortDateToday());
-    writeSettingsHeader(settings);
-    m_flags.AutoCalcActive = settings.AutoCalcAtStart;
-    AutomatischesBerechnenJA();
-    showLoadIncrease();
     kWertBezeichnungVeraendern();
     HilfetexteAnzeigen();
-
-    m_flags.StartingUp = true;
-    ResetBuilding();
-    m_flags.StartingUp = false;
+    m_editor.start();
     input(InputId::Length)->setFocus();
     placeWindow();
 }
@@ -92,20 +86,16 @@ void MainWindow::showPlaced()
 void MainWindow::finishStartup()
 {
     m_startTimer.stop();
+    m_editor.setStartPending(false);
     if (m_startAction)
         m_startAction();
     else
-        ResetBuilding();
+        m_editor.ResetBuilding();
 }
 
 void MainWindow::setSafetyQuestion(std::function<bool(bool)> hook)
 {
     m_safetyQuestion = std::move(hook);
-}
-
-void MainWindow::setSaveLastBuilding(std::function<void()> hook)
-{
-    m_saveLastBuilding = std::move(hook);
 }
 
 void MainWindow::setStartAction(std::function<void()> hook)
@@ -121,7 +111,7 @@ void MainWindow::setToolHook(ComponentTool tool, std::function<void(const ToolRe
 void MainWindow::setRoofToolAvailable(bool available)
 {
     m_roofToolAvailable = available;
-    command("ADach")->setEnabled(available && m_session.building.RoofSpaceHeated);
+    command(Command::RoofTool)->setEnabled(available && m_session.building.RoofSpaceHeated);
 }
 
 void MainWindow::FormCaptionAnpassen(const QString& text)
@@ -159,11 +149,6 @@ void MainWindow::AlleFensterSchliessen()
             window->close();
 }
 
-void MainWindow::resetCounters()
-{
-    m_counters = RoadCounters{.LastKey = m_counters.LastKey};
-}
-
 void MainWindow::HilfetexteAnzeigen()
 {
     m_hintSwitch->setShown(m_session.settings.ShowHelpTexts);
@@ -196,7 +181,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The temperature line and its frame: a double-click opens the building values.
     if (event->type() == QEvent::MouseButtonDblClick) {
-        command("AVorgaben")->trigger();
+        command(Command::BuildingValues)->trigger();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -20,181 +20,192 @@ namespace orv {
 namespace {
 
 // Commands carried out beyond the window (ProgramCommands and the tool commands): off until connected there.
-const char* const kConnectedLater[] = {
-    "ANeu",          "AOeffnen",      "ASpeichern",      "ASpeichernUnter", "ADrucken",
-    "APdfSpeichern", "AGebaeudeinfo", "StartInfo",       "AInfo",           "AUmgebungsinfo",
-    "Ak_Wert",       "AkRUmwandlung", "AFensterflaeche", "ADach",           "ASensibleEin"};
+constexpr Command kConnectedLater[] = {Command::New,
+                                       Command::Open,
+                                       Command::Save,
+                                       Command::SaveAs,
+                                       Command::Print,
+                                       Command::SavePdf,
+                                       Command::BuildingInfo,
+                                       Command::WelcomeWindow,
+                                       Command::ProgramInfo,
+                                       Command::EnvironmentInfo,
+                                       Command::LayerCalculator,
+                                       Command::KRConversion,
+                                       Command::WindowArea,
+                                       Command::RoofTool,
+                                       Command::SensitiveValues};
 
 } // namespace
 
-QAction* MainWindow::addCommand(const QString& name, const QString& caption, const QKeySequence& shortcut,
+QAction* MainWindow::addCommand(Command command, const QString& caption, const QKeySequence& shortcut,
                                 const QString& hint)
 {
     auto* action = new QAction(caption, this);
-    action->setObjectName(name);
+    action->setObjectName(QString::fromLatin1(commandId(command)));
     action->setShortcut(shortcut);
     if (!hint.isEmpty()) {
         action->setToolTip(hint);
         action->setStatusTip(hint);
     }
     addAction(action); // shortcuts work with the tool bar hidden, too
-    m_commands.push_back(action);
+    m_commands[static_cast<std::size_t>(command)] = action;
     return action;
-}
-
-QAction* MainWindow::command(const QString& name) const
-{
-    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void MainWindow::buildCommands()
 {
-    auto icon = [this](const char* name, IconKind kind) {
-        command(QString::fromLatin1(name))->setIcon(paintedIcon(kind));
+    auto icon = [this](Command command, IconKind kind) {
+        this->command(command)->setIcon(paintedIcon(kind));
     };
 
-    addCommand("ANeu", "&Neu", Qt::CTRL | Qt::Key_N, "Neues Gebäude");
-    addCommand("AOeffnen", "Ö&ffnen", Qt::CTRL | Qt::Key_O, "Öffnen");
-    addCommand("ASpeichern", "&Speichern", Qt::CTRL | Qt::Key_S, "Speichern");
-    addCommand("ASpeichernUnter", "Speichern &unter", Qt::Key_F12, {});
-    addCommand("ADrucken", "&Drucken", Qt::CTRL | Qt::Key_P, "Drucken...");
-    addCommand("APdfSpeichern", "Als &PDF speichern...", {}, "Berechnung als PDF-Datei speichern");
-    for (int i = 0; i < 4; ++i) {
-        m_recentFiles[i] = addCommand(QStringLiteral("ADatei%1").arg(i + 1), {}, {}, {});
-        m_recentFiles[i]->setVisible(false);
-    }
-    addCommand("ABeenden", "&Beenden", Qt::ALT | Qt::Key_F4, "Beenden");
+    addCommand(Command::New, "&Neu", Qt::CTRL | Qt::Key_N, "Neues Gebäude");
+    addCommand(Command::Open, "Ö&ffnen", Qt::CTRL | Qt::Key_O, "Öffnen");
+    addCommand(Command::Save, "&Speichern", Qt::CTRL | Qt::Key_S, "Speichern");
+    addCommand(Command::SaveAs, "Speichern &unter", Qt::Key_F12, {});
+    addCommand(Command::Print, "&Drucken", Qt::CTRL | Qt::Key_P, "Drucken...");
+    addCommand(Command::SavePdf, "Als &PDF speichern...", {}, "Berechnung als PDF-Datei speichern");
+    for (int slot = 1; slot <= kRecentSlots; ++slot)
+        addCommand(recentFileCommand(slot), {}, {}, {})->setVisible(false);
+    addCommand(Command::Exit, "&Beenden", Qt::ALT | Qt::Key_F4, "Beenden");
 
-    addCommand("Ak_Einfg_wsvo", "nach &WSVO95", Qt::CTRL | Qt::Key_W,
+    addCommand(Command::InsertOrdinanceValues, "nach &WSVO95", Qt::CTRL | Qt::Key_W,
                "k-Werte nach Wärmeschutzverordung95 einfügen");
-    for (int i = 0; i < 5; ++i)
-        m_presetCommands[i] = addCommand(QStringLiteral("Ak_Einfg_%1").arg(i + 1), {},
-                                         QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), {});
-    addCommand("Ak_Einfg_eigener", "&eigener k-Wert", Qt::CTRL | Qt::Key_E, "Eigene k-Werte einfügen");
-    addCommand("Ak_Einfg_alter", "alten k-Wert &zurückholen", Qt::CTRL | Qt::Key_Z,
+    for (int slot = 1; slot <= 5; ++slot)
+        addCommand(presetCommand(slot), {}, QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + slot)), {});
+    addCommand(Command::InsertOwnValues, "&eigener k-Wert", Qt::CTRL | Qt::Key_E, "Eigene k-Werte einfügen");
+    addCommand(Command::TakeBackValues, "alten k-Wert &zurückholen", Qt::CTRL | Qt::Key_Z,
                "Eingegebene Werte zurückholen");
 
-    addCommand("AHLBerechnen", "&HEIZLAST", Qt::Key_F11, {});
+    addCommand(Command::Calculate, "&HEIZLAST", Qt::Key_F11, {});
     // The menu shows the short caption; the command's own caption is "&k/R-Wert berechnen".
-    addCommand("Ak_Wert", "&k/R-Wert", Qt::Key_F3, "k-Wert-Berechnung")->setIconText("&k/R-Wert berechnen");
-    addCommand("AkRUmwandlung", "k/&R-Umwandlung", Qt::Key_F4, "k-Wert in R-Wert umwandeln und umgekehrt");
-    addCommand("AFensterflaeche", "&Fensterfläche", Qt::Key_F5, {});
-    addCommand("ADach", "&Dachfläche/-volumen", Qt::Key_F6, {});
+    addCommand(Command::LayerCalculator, "&k/R-Wert", Qt::Key_F3, "k-Wert-Berechnung")
+        ->setIconText("&k/R-Wert berechnen");
+    addCommand(Command::KRConversion, "k/&R-Umwandlung", Qt::Key_F4,
+               "k-Wert in R-Wert umwandeln und umgekehrt");
+    addCommand(Command::WindowArea, "&Fensterfläche", Qt::Key_F5, {});
+    addCommand(Command::RoofTool, "&Dachfläche/-volumen", Qt::Key_F6, {});
 
-    addCommand("AEinzelergebnisse", "&Einzelergebnisse", Qt::Key_F2,
+    addCommand(Command::SingleResults, "&Einzelergebnisse", Qt::Key_F2,
                "Ansicht Einzelergebnisse der Transmissionsheizlast");
-    addCommand("AGebaeudeinfo", "&Gebäudeinfo", Qt::Key_F7, "zusätzliche Gebäudeinformationen");
-    addCommand("StartInfo", "&Willkommensfenster ", Qt::CTRL | Qt::Key_I, {});
-    addCommand("AlleFensterschlieen1", "&alle Fenster schließen", Qt::CTRL | Qt::Key_Y, {});
-    addCommand("AFensterSchliessen", "&alle Fenster schließen", {},
+    addCommand(Command::BuildingInfo, "&Gebäudeinfo", Qt::Key_F7, "zusätzliche Gebäudeinformationen");
+    addCommand(Command::WelcomeWindow, "&Willkommensfenster ", Qt::CTRL | Qt::Key_I, {});
+    addCommand(Command::CloseAllWindowsItem, "&alle Fenster schließen", Qt::CTRL | Qt::Key_Y, {});
+    addCommand(Command::CloseAllWindows, "&alle Fenster schließen", {},
                "Schließt alle geöffneten Fenster außer dem Haupteingabefenster");
-    addCommand("ASymbolleisteAnzeigen", "&Symbolleiste anzeigen", Qt::CTRL | Qt::Key_A, {})
-        ->setCheckable(true);
+    addCommand(Command::ShowToolBar, "&Symbolleiste anzeigen", Qt::CTRL | Qt::Key_A, {})->setCheckable(true);
 
-    addCommand("AVorgaben", "&Vorgaben / Gebäude-Werte", Qt::Key_F8,
+    addCommand(Command::BuildingValues, "&Vorgaben / Gebäude-Werte", Qt::Key_F8,
                "Vorgaben + Werte des Gebäudes einstellen");
-    addCommand("Ak_Buttons", "&k-Wert Buttons", Qt::Key_F10, {});
-    addCommand("AAllgemein", "&Programmoptionen", Qt::Key_F9, {});
-    addCommand("ASensibleEin", "&Sensible Werte", Qt::SHIFT | Qt::Key_F9, {});
-    addCommand("AInfo", "&Programminfo", Qt::Key_F1, "Programminformationen");
-    addCommand("AUmgebungsinfo", "&Systeminfo", Qt::CTRL | Qt::Key_F1, {})->setIconText("&Umgebungsinfo");
+    addCommand(Command::PresetButtons, "&k-Wert Buttons", Qt::Key_F10, {});
+    addCommand(Command::ProgramOptions, "&Programmoptionen", Qt::Key_F9, {});
+    addCommand(Command::SensitiveValues, "&Sensible Werte", Qt::SHIFT | Qt::Key_F9, {});
+    addCommand(Command::ProgramInfo, "&Programminfo", Qt::Key_F1, "Programminformationen");
+    addCommand(Command::EnvironmentInfo, "&Systeminfo", Qt::CTRL | Qt::Key_F1, {})
+        ->setIconText("&Umgebungsinfo");
 
     // Escape asks before the program ends; not a menu item.
-    addCommand("AEscape", {}, Qt::Key_Escape, {});
+    addCommand(Command::Escape, {}, Qt::Key_Escape, {});
 
-    icon("ANeu", IconKind::New);
-    icon("AOeffnen", IconKind::Open);
-    icon("ASpeichern", IconKind::Save);
-    icon("ADrucken", IconKind::Print);
-    icon("ABeenden", IconKind::Exit);
-    icon("Ak_Einfg_alter", IconKind::TakeBack);
-    icon("Ak_Einfg_eigener", IconKind::OwnValues);
-    icon("Ak_Einfg_wsvo", IconKind::OrdinanceValues);
-    for (int i = 0; i < 5; ++i)
-        m_presetCommands[i]->setIcon(paintedIcon(IconKind(int(IconKind::Preset1) + i)));
-    icon("AkRUmwandlung", IconKind::KRConversion);
-    icon("Ak_Wert", IconKind::LayerCalculator);
-    icon("AEinzelergebnisse", IconKind::SingleResults);
-    icon("AGebaeudeinfo", IconKind::BuildingInfo);
-    icon("AVorgaben", IconKind::Settings);
-    icon("AInfo", IconKind::ProgramInfo);
-    icon("AFensterflaeche", IconKind::Calculator);
-    icon("ADach", IconKind::Calculator);
+    icon(Command::New, IconKind::New);
+    icon(Command::Open, IconKind::Open);
+    icon(Command::Save, IconKind::Save);
+    icon(Command::Print, IconKind::Print);
+    icon(Command::Exit, IconKind::Exit);
+    icon(Command::TakeBackValues, IconKind::TakeBack);
+    icon(Command::InsertOwnValues, IconKind::OwnValues);
+    icon(Command::InsertOrdinanceValues, IconKind::OrdinanceValues);
+    for (int slot = 1; slot <= 5; ++slot)
+        icon(presetCommand(slot), IconKind(int(IconKind::Preset1) + slot - 1));
+    icon(Command::KRConversion, IconKind::KRConversion);
+    icon(Command::LayerCalculator, IconKind::LayerCalculator);
+    icon(Command::SingleResults, IconKind::SingleResults);
+    icon(Command::BuildingInfo, IconKind::BuildingInfo);
+    icon(Command::BuildingValues, IconKind::Settings);
+    icon(Command::ProgramInfo, IconKind::ProgramInfo);
+    icon(Command::WindowArea, IconKind::Calculator);
+    icon(Command::RoofTool, IconKind::Calculator);
 
-    for (const char* name : kConnectedLater)
-        command(QString::fromLatin1(name))->setEnabled(false);
-    command("Ak_Einfg_alter")->setEnabled(false);
+    for (Command later : kConnectedLater)
+        command(later)->setEnabled(false);
+    command(Command::TakeBackValues)->setEnabled(false);
 
-    connect(command("ABeenden"), &QAction::triggered, this, &QWidget::close);
-    connect(command("AHLBerechnen"), &QAction::triggered, this, &MainWindow::HLBerechnen);
-    connect(command("Ak_Einfg_wsvo"), &QAction::triggered, this, [this] { k_Einfg(6); });
-    for (int i = 0; i < 5; ++i)
-        connect(m_presetCommands[i], &QAction::triggered, this, [this, i] { k_Einfg(i + 1); });
-    connect(command("Ak_Einfg_eigener"), &QAction::triggered, this, [this] { k_Einfg(7); });
-    connect(command("Ak_Einfg_alter"), &QAction::triggered, this, &MainWindow::Ak_Einfg_alterExecute);
-    connect(command("ADach"), &QAction::triggered, this,
+    connect(command(Command::Exit), &QAction::triggered, this, &QWidget::close);
+    connect(command(Command::Calculate), &QAction::triggered, this, [this] { m_editor.calculate(); });
+    connect(command(Command::InsertOrdinanceValues), &QAction::triggered, this,
+            [this] { m_editor.insertPreset(6); });
+    for (int slot = 1; slot <= 5; ++slot)
+        connect(command(presetCommand(slot)), &QAction::triggered, this,
+                [this, slot] { m_editor.insertPreset(slot); });
+    connect(command(Command::InsertOwnValues), &QAction::triggered, this,
+            [this] { m_editor.insertPreset(7); });
+    connect(command(Command::TakeBackValues), &QAction::triggered, this,
+            [this] { m_editor.takeBackComponentValues(); });
+    connect(command(Command::RoofTool), &QAction::triggered, this,
             [this] { requestTool(InputId::RoofArea, ToolKey::B); });
-    connect(command("AFensterflaeche"), &QAction::triggered, this,
+    connect(command(Command::WindowArea), &QAction::triggered, this,
             [this] { requestTool(InputId::WindowArea, ToolKey::B); });
-    connect(command("AlleFensterschlieen1"), &QAction::triggered, this, &MainWindow::AlleFensterSchliessen);
-    connect(command("AFensterSchliessen"), &QAction::triggered, this, &MainWindow::AlleFensterSchliessen);
-    connect(command("ASymbolleisteAnzeigen"), &QAction::triggered, this, &MainWindow::toggleToolBar);
-    connect(command("AEscape"), &QAction::triggered, this, &MainWindow::confirmEscape);
+    connect(command(Command::CloseAllWindowsItem), &QAction::triggered, this,
+            &MainWindow::AlleFensterSchliessen);
+    connect(command(Command::CloseAllWindows), &QAction::triggered, this, &MainWindow::AlleFensterSchliessen);
+    connect(command(Command::ShowToolBar), &QAction::triggered, this, &MainWindow::toggleToolBar);
+    connect(command(Command::Escape), &QAction::triggered, this, &MainWindow::confirmEscape);
 }
 
 void MainWindow::buildMenus()
 {
-    auto add = [this](QMenu* menu, const char* name) { menu->addAction(command(QString::fromLatin1(name))); };
+    auto add = [this](QMenu* menu, Command command) { menu->addAction(this->command(command)); };
 
     QMenu* file = menuBar()->addMenu("&Datei");
-    for (const char* name : {"ANeu", "AOeffnen", "ASpeichern", "ASpeichernUnter"})
-        add(file, name);
+    for (Command command : {Command::New, Command::Open, Command::Save, Command::SaveAs})
+        add(file, command);
     file->addSeparator();
-    add(file, "ADrucken");
-    add(file, "APdfSpeichern");
+    add(file, Command::Print);
+    add(file, Command::SavePdf);
     file->addSeparator();
-    for (QAction* recent : m_recentFiles)
-        file->addAction(recent);
+    for (int slot = 1; slot <= kRecentSlots; ++slot)
+        add(file, recentFileCommand(slot));
     m_recentSeparator = file->addSeparator();
     m_recentSeparator->setVisible(false); // shown only with a visible recent-file entry
-    add(file, "ABeenden");
+    add(file, Command::Exit);
 
     QMenu* insert = menuBar()->addMenu("&Einfügen");
     QMenu* kValue = insert->addMenu("&k-Wert");
-    add(kValue, "Ak_Einfg_wsvo");
+    add(kValue, Command::InsertOrdinanceValues);
     kValue->addSeparator();
-    for (QAction* preset : m_presetCommands)
-        kValue->addAction(preset);
-    add(insert, "Ak_Einfg_eigener");
+    for (int slot = 1; slot <= 5; ++slot)
+        add(kValue, presetCommand(slot));
+    add(insert, Command::InsertOwnValues);
     insert->addSeparator();
-    add(insert, "Ak_Einfg_alter");
+    add(insert, Command::TakeBackValues);
 
     QMenu* calculate = menuBar()->addMenu("&Berechnen");
-    add(calculate, "AHLBerechnen");
+    add(calculate, Command::Calculate);
     calculate->addSeparator();
-    for (const char* name : {"Ak_Wert", "AkRUmwandlung", "AFensterflaeche", "ADach"})
-        add(calculate, name);
+    for (Command command :
+         {Command::LayerCalculator, Command::KRConversion, Command::WindowArea, Command::RoofTool})
+        add(calculate, command);
 
     QMenu* view = menuBar()->addMenu("&Ansicht");
-    for (const char* name : {"AEinzelergebnisse", "AGebaeudeinfo", "StartInfo"})
-        add(view, name);
+    for (Command command : {Command::SingleResults, Command::BuildingInfo, Command::WelcomeWindow})
+        add(view, command);
     view->addSeparator();
-    add(view, "AlleFensterschlieen1");
+    add(view, Command::CloseAllWindowsItem);
     view->addSeparator();
-    add(view, "ASymbolleisteAnzeigen");
+    add(view, Command::ShowToolBar);
 
     QMenu* settings = menuBar()->addMenu("E&instellungen");
-    add(settings, "AVorgaben");
-    add(settings, "Ak_Buttons");
+    add(settings, Command::BuildingValues);
+    add(settings, Command::PresetButtons);
     settings->addSeparator();
-    add(settings, "AAllgemein");
+    add(settings, Command::ProgramOptions);
     settings->addSeparator();
-    add(settings, "ASensibleEin");
+    add(settings, Command::SensitiveValues);
 
     QMenu* help = menuBar()->addMenu("&?");
-    add(help, "AInfo");
+    add(help, Command::ProgramInfo);
     help->addSeparator();
-    add(help, "AUmgebungsinfo");
+    add(help, Command::EnvironmentInfo);
 
     for (QMenu* menu : {file, insert, kValue, calculate, view, settings, help})
         menu->setToolTipsVisible(false);
@@ -208,26 +219,26 @@ void MainWindow::buildToolBar()
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(22, 22));
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    auto add = [this](const char* name) { m_toolBar->addAction(command(QString::fromLatin1(name))); };
+    auto add = [this](Command command) { m_toolBar->addAction(this->command(command)); };
 
-    add("ANeu");
-    add("AOeffnen");
-    add("ASpeichern");
+    add(Command::New);
+    add(Command::Open);
+    add(Command::Save);
     m_toolBar->addSeparator();
-    add("ADrucken");
+    add(Command::Print);
     m_toolBar->addSeparator();
-    add("Ak_Einfg_alter");
-    add("Ak_Einfg_eigener");
-    add("Ak_Einfg_wsvo");
-    for (QAction* preset : m_presetCommands)
-        m_toolBar->addAction(preset);
+    add(Command::TakeBackValues);
+    add(Command::InsertOwnValues);
+    add(Command::InsertOrdinanceValues);
+    for (int slot = 1; slot <= 5; ++slot)
+        add(presetCommand(slot));
     m_toolBar->addSeparator();
-    add("AkRUmwandlung");
-    add("Ak_Wert");
+    add(Command::KRConversion);
+    add(Command::LayerCalculator);
     m_toolBar->addSeparator();
-    add("AEinzelergebnisse");
+    add(Command::SingleResults);
     m_toolBar->addSeparator();
-    add("AGebaeudeinfo");
+    add(Command::BuildingInfo);
 
     m_designation = new InputEdit(InputEdit::Filter::None);
     m_designation->setObjectName("Edit14");
@@ -240,19 +251,15 @@ void MainWindow::buildToolBar()
             "Gebäudebezeichnung (Ändern: Direkteingabe oder Doppelklick oder F7). Unter diesem "
             "Namen wird auch Vorgeschlagen zu Speichern.");
     m_hintSwitch->watch(m_designation);
-    connect(m_designation, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_session.building.BuildingName = text.left(60);
-        if (!text.isEmpty())
-            m_session.building.HasBuildingInfo = true;
-        m_session.file.BuildingModified = true; // a renamed building is a changed one
-    });
-    connect(m_designation, &InputEdit::doubleClicked, command("AGebaeudeinfo"), &QAction::trigger);
+    connect(m_designation, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_editor.designationEdited(text); });
+    connect(m_designation, &InputEdit::doubleClicked, command(Command::BuildingInfo), &QAction::trigger);
     m_toolBar->addWidget(m_designation);
 
     m_toolBar->addSeparator();
-    add("AVorgaben");
-    add("AInfo");
-    add("ABeenden");
+    add(Command::BuildingValues);
+    add(Command::ProgramInfo);
+    add(Command::Exit);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 }
 
@@ -267,7 +274,7 @@ bool MainWindow::isWindowShortcut(const QKeySequence& sequence) const
 void MainWindow::toggleToolBar(bool show)
 {
     m_session.settings.ShowToolbar = show;
-    command("ASymbolleisteAnzeigen")->setChecked(show);
+    command(Command::ShowToolBar)->setChecked(show);
     if (m_toolBar->isHidden() != show)
         return;
     const int toolBarHeight = show ? m_toolBar->sizeHint().height() : m_toolBar->height();

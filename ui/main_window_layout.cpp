@@ -108,12 +108,12 @@ InputEdit* MainWindow::makeInput(InputId id, InputEdit::Filter filter, const QSt
     m_hintSwitch->watch(edit);
     m_inputs[static_cast<int>(id)] = edit;
 
-    connect(edit, &QLineEdit::textChanged, this, [this, id] { EditChange(id); });
-    connect(edit, &InputEdit::characterTyped, this, [this, filter](QChar key) {
-        m_counters.LastKey = QString(key);
-        if (filter == InputEdit::Filter::Real)
-            ++m_counters.KeyPressCount;
+    connect(edit, &QLineEdit::textChanged, this, [this, id](const QString& text) {
+        if (!m_showingInput)
+            m_editor.inputChanged(id, text);
     });
+    connect(edit, &InputEdit::characterTyped, this,
+            [this, filter](QChar key) { m_editor.keyTyped(key, filter == InputEdit::Filter::Real); });
     connect(edit, &InputEdit::toolKeyPressed, this, [this, id](ToolKey key) { requestTool(id, key); });
     connect(edit, &InputEdit::doubleClicked, this, [this, id] { requestTool(id, ToolKey::B); });
     return edit;
@@ -188,8 +188,8 @@ QWidget* MainWindow::buildOtherGroup()
     auto* storeys = makeInput(
         InputId::Storeys, InputEdit::Filter::Integer,
         "Anzahl der beheizten Geschosse einschließlich beheiztem Dach- und Kellergeschoss (1 bis 50)");
-    connect(storeys, &QLineEdit::textEdited, this, [this] { m_flags.StoreysFollowHeight = false; });
-    connect(storeys, &InputEdit::stepRequested, this, &MainWindow::stepStoreys);
+    connect(storeys, &QLineEdit::textEdited, this, [this] { m_editor.storeysTyped(); });
+    connect(storeys, &InputEdit::stepRequested, this, [this](int delta) { m_editor.stepStoreys(delta); });
 
     // The up-down control of the storeys; the arrow keys in the input do the same.
     auto* upDown = new QWidget;
@@ -204,7 +204,7 @@ QWidget* MainWindow::buildOtherGroup()
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAccessibleName(delta > 0 ? "Geschosse erhöhen" : "Geschosse verringern");
         arrow->setAutoRepeat(true);
-        connect(arrow, &QToolButton::clicked, this, [this, delta] { stepStoreys(delta); });
+        connect(arrow, &QToolButton::clicked, this, [this, delta] { m_editor.stepStoreys(delta); });
         arrows->addWidget(arrow);
     }
     // Input and up-down sit in the group's own grid, so that the caption stays the input's buddy for
@@ -217,7 +217,7 @@ QWidget* MainWindow::buildOtherGroup()
                               "Gesamte Fläche aller Fenster in den Außenwänden (b: Berechnen)");
     auto* windowTool = new QToolButton;
     windowTool->setObjectName("WindowAreaButton");
-    windowTool->setDefaultAction(command("AFensterflaeche"));
+    windowTool->setDefaultAction(command(Command::WindowArea));
     windowTool->setFocusPolicy(Qt::NoFocus);
     addInputRow(grid, 1, makeCaption("gesa&mte Fensterfläche:", windows), windows, "m²");
     grid->addWidget(windowTool, 1, 3);
@@ -280,7 +280,7 @@ QWidget* MainWindow::buildRoofGroup()
     }
     auto* roofTool = new QToolButton;
     roofTool->setObjectName("RoofToolButton");
-    roofTool->setDefaultAction(command("ADach"));
+    roofTool->setDefaultAction(command(Command::RoofTool));
     roofTool->setToolTip("Dachfläche, -volumen und -giebel berechnen");
     roofTool->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(roofTool, 0, 3);
@@ -288,7 +288,10 @@ QWidget* MainWindow::buildRoofGroup()
     row->addLayout(grid, 1);
 
     for (int i = 0; i < 2; ++i)
-        connect(m_radio[i], &QRadioButton::clicked, this, [this, i] { RadioButtonClick(i); });
+        connect(m_radio[i], &QRadioButton::clicked, this, [this, i] {
+            selectRadio(i);
+            m_editor.chooseRoofSpace(i == 1);
+        });
     return group;
 }
 
@@ -325,7 +328,10 @@ QWidget* MainWindow::buildCellarGroup()
     m_cellarControls = {resistanceCaption, resistance, resistanceUnit, heightCaption, height, heightUnit};
 
     for (int i = 2; i < 4; ++i)
-        connect(m_radio[i], &QRadioButton::clicked, this, [this, i] { RadioButtonClick(i); });
+        connect(m_radio[i], &QRadioButton::clicked, this, [this, i] {
+            selectRadio(i);
+            m_editor.chooseCellar(i == 3);
+        });
     return group;
 }
 

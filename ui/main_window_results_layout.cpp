@@ -155,16 +155,16 @@ QWidget* MainWindow::buildAutoCalcArea()
     m_calculateButton->setObjectName("BitBtn1");
     m_calculateButton->setIcon(paintedIcon(IconKind::Calculator));
     m_calculateButton->setMinimumHeight(54);
-    connect(m_calculateButton, &QPushButton::clicked, command("AHLBerechnen"), &QAction::trigger);
-    m_calculateButton->setEnabled(command("AHLBerechnen")->isEnabled());
-    connect(command("AHLBerechnen"), &QAction::enabledChanged, m_calculateButton, &QWidget::setEnabled);
+    connect(m_calculateButton, &QPushButton::clicked, command(Command::Calculate), &QAction::trigger);
+    m_calculateButton->setEnabled(command(Command::Calculate)->isEnabled());
+    connect(command(Command::Calculate), &QAction::enabledChanged, m_calculateButton, &QWidget::setEnabled);
     auto* altB = new PreferredMnemonic(m_calculateButton, this); // the menu "&Berechnen" shares the letter
     m_calculateButton->installEventFilter(altB);
     menuBar()->installEventFilter(altB);
 
     m_autoCheck = new QCheckBox("Aut&oBerechnen");
     m_autoCheck->setObjectName("CheckBox1");
-    connect(m_autoCheck, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);
+    connect(m_autoCheck, &QCheckBox::clicked, this, [this](bool on) { m_editor.setAutoCalculation(on); });
 
     grid->addWidget(m_autoPanel, 0, 0);
     grid->addWidget(m_calculateButton, 0, 0);

@@ -19,12 +19,12 @@ namespace orv {
 
 ProgramCommands::ProgramCommands(Session& session, Dialogs& dialogs, MainWindow& window,
                                  QStringList arguments)
-    : m_session(session), m_dialogs(dialogs), m_window(window), m_files(session, dialogs, window),
+    : m_session(session), m_dialogs(dialogs), m_window(window), m_files(session, dialogs, window.editor()),
       m_arguments(std::move(arguments)), m_infoCommands(new InfoCommands(session, dialogs, window, this)),
       m_analysis(std::make_unique<AnalysisCommands>(session, window))
 {
     m_window.setSafetyQuestion([this](bool closing) { return m_files.SafetyQuestion(closing); });
-    m_window.setSaveLastBuilding([this] { m_files.saveLastBuildingAfterChange(); });
+    m_window.editor().setSaveLastBuilding([this] { m_files.saveLastBuildingAfterChange(); });
     m_window.setStartAction([this] { startAction(); });
     m_window.setPrintAvailable(true);
     m_geometryTools = new GeometryToolCommands(session, dialogs, window, this);
@@ -49,7 +49,7 @@ ProgramCommands::~ProgramCommands()
     delete m_welcome;
     delete m_info;
     m_window.setSafetyQuestion({});
-    m_window.setSaveLastBuilding({});
+    m_window.editor().setSaveLastBuilding({});
     m_window.setStartAction({});
     m_window.setPrintAvailable(false);
 }
@@ -66,24 +66,24 @@ BuildingInfoDialog* ProgramCommands::buildingInfoDialog() const
 
 void ProgramCommands::connectCommands()
 {
-    auto bind = [this](const QString& name, auto handler) {
-        QAction* action = m_window.command(name);
+    auto bind = [this](Command command, auto handler) {
+        QAction* action = m_window.command(command);
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, handler);
     };
-    bind("ANeu", [this] { m_files.NewBuilding(); });
-    bind("AOeffnen", [this] { m_files.OpenWithDialog(); });
-    bind("ASpeichern", [this] { m_files.Save(); });
-    bind("ASpeichernUnter", [this] { m_files.SaveAs(); });
+    bind(Command::New, [this] { m_files.NewBuilding(); });
+    bind(Command::Open, [this] { m_files.OpenWithDialog(); });
+    bind(Command::Save, [this] { m_files.Save(); });
+    bind(Command::SaveAs, [this] { m_files.SaveAs(); });
     for (int slot = 1; slot <= kRecentSlots; ++slot)
-        bind(QStringLiteral("ADatei%1").arg(slot), [this, slot] { m_files.openRecentFile(slot); });
-    bind("StartInfo", [this] { showWelcomeWindow(); });
-    bind("AGebaeudeinfo", [this] { showBuildingInfo(); });
+        bind(recentFileCommand(slot), [this, slot] { m_files.openRecentFile(slot); });
+    bind(Command::WelcomeWindow, [this] { showWelcomeWindow(); });
+    bind(Command::BuildingInfo, [this] { showBuildingInfo(); });
 
     // Enabled by the window while the results are valid.
-    connect(m_window.command("ADrucken"), &QAction::triggered, this,
+    connect(m_window.command(Command::Print), &QAction::triggered, this,
             [this] { printReportWithDialog(m_session, &m_window, m_analysis->reportSecondPage()); });
-    connect(m_window.command("APdfSpeichern"), &QAction::triggered, this, &ProgramCommands::saveReportAsPdf);
+    connect(m_window.command(Command::SavePdf), &QAction::triggered, this, &ProgramCommands::saveReportAsPdf);
 }
 
 void ProgramCommands::startAction()
@@ -116,7 +116,7 @@ void ProgramCommands::showBuildingInfo()
         m_info = new BuildingInfoDialog(m_session, m_dialogs, &m_window);
         connect(m_info, &BuildingInfoDialog::designationFieldChanged, &m_window, &MainWindow::setDesignation);
         connect(m_info, &BuildingInfoDialog::statusText, &m_window, &MainWindow::setStatusText);
-        connect(m_info, &QDialog::finished, &m_window, &MainWindow::checkCompleteness);
+        connect(m_info, &QDialog::finished, &m_window, [this] { m_window.editor().checkCompleteness(); });
         m_window.registerAuxiliaryWindow(m_info);
     }
     m_info->Startprozeduren(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());

@@ -1,7 +1,7 @@
 #include "ui/welcome_window.h"
 
+#include "core/building_view.h"
 #include "files/building_files.h"
-#include "files/building_view.h"
 #include "model/session.h"
 
 #include <QCheckBox>

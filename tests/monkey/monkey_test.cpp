@@ -153,6 +153,7 @@ class MonkeyTest : public ::testing::Test
     std::unique_ptr<Application> app;
 
     MainWindow& window() { return app->mainWindow(); }
+    BuildingEditor& editor() { return window().editor(); }
     Session& session() { return app->session(); }
 
     void start()
@@ -262,7 +263,8 @@ class MonkeyTest : public ::testing::Test
                 check->click();
         } else if (kind < 86) {
             const char* name = kCommands[random.bounded(int(std::size(kCommands)))];
-            QAction* action = window().command(QString::fromLatin1(name));
+            QAction* action =
+                window().findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
             if (action && action->isEnabled()) {
                 note(QString::fromLatin1(name));
                 action->trigger();
@@ -293,8 +295,8 @@ class MonkeyTest : public ::testing::Test
         }
         QCoreApplication::processEvents();
         // Reading while the new building replaces the inputs comes before its record is reset.
-        if (window().counters().ReadCount != lastReadCount || newBuilding) {
-            lastReadCount = window().counters().ReadCount;
+        if (editor().counters().ReadCount != lastReadCount || newBuilding) {
+            lastReadCount = editor().counters().ReadCount;
             readSinceReset = !newBuilding;
         }
         // A menu opened by its Alt+letter would take the next keys: it closes after its step.
@@ -315,7 +317,7 @@ class MonkeyTest : public ::testing::Test
             out << "roof fields not 0 with an unheated roof space; ";
         if (readSinceReset && !r.CellarHeated && (r.RGroundWall != 0 || r.GroundWallHeight != 0))
             out << "ground-wall fields not 0 with an unheated cellar; ";
-        if (readSinceReset && window().flags().InputsRead) {
+        if (readSinceReset && editor().flags().InputsRead) {
             BuildingRecord copy = r;
             // The roof calculator's "Tauschen" swaps length and width in the record at once; the main
             // window's fields follow with its hand-over or cancel.
@@ -330,9 +332,11 @@ class MonkeyTest : public ::testing::Test
                     out << "input " << i << " empty but its field is not 0; ";
             }
         }
-        const bool valid = window().flags().ResultsValid;
+        const bool valid = editor().flags().ResultsValid;
         for (const char* name : {"ADrucken", "APdfSpeichern"})
-            if (window().command(QString::fromLatin1(name))->isEnabled() != valid)
+            if (window()
+                    .findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
+                    ->isEnabled() != valid)
                 out << name << " enabled " << !valid << " with results valid " << valid << "; ";
 
         static const QRegularExpression german(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*(,\\d+)?( .*)?$"));
@@ -385,7 +389,7 @@ TEST_F(MonkeyTest, RandomKeysAndClicksKeepRecordPanelsAndPrintingInStep)
             FAIL() << "ORVENNA_MONKEY_SEED=" << seed << " step " << i << ": " << broken
                    << "\nlast steps:" << trail;
         }
-        validSteps += window().flags().ResultsValid;
+        validSteps += editor().flags().ResultsValid;
     }
     std::printf("monkey: results valid after %d of %d steps, %zu messages\n", validSteps, steps,
                 dialogs.shown.size());

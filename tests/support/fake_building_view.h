@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/building_view.h"
 #include "core/input_reading.h"
 #include "files/building_files.h"
-#include "files/building_view.h"
 #include "model/dialogs.h"
 #include "model/session.h"
 

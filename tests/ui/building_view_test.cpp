@@ -44,7 +44,7 @@ TEST_F(BuildingViewTest, OpenedFileIsShownAndCalculated)
     const QString path = programDir() + "Beispiel 2.orv";
     ASSERT_TRUE(writeBuildingFile(path, b));
 
-    BuildingFiles files(session(), dialogs, window());
+    BuildingFiles files(session(), dialogs, editor());
     session().file.FileToOpen = path;
     EXPECT_EQ(files.OpenByPath(), OpenOutcome::Opened);
     EXPECT_EQ(edit(InputId::Length)->text(), "12,00");

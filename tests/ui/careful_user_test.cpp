@@ -32,7 +32,7 @@ class CarefulUserTest : public MainWindowTest
     // Printing is offered exactly while the results are valid, and valid results are never grey.
     void expectValid(bool valid)
     {
-        EXPECT_EQ(window().flags().ResultsValid, valid);
+        EXPECT_EQ(editor().flags().ResultsValid, valid);
         EXPECT_EQ(command("ADrucken")->isEnabled(), valid);
         EXPECT_EQ(command("APdfSpeichern")->isEnabled(), valid);
         for (const char* panel : {"Panel2", "Panel4", "Panel9"})
@@ -96,7 +96,7 @@ TEST_F(CarefulUserTest, WithAutoCalcEveryChangeIsCalculatedAndStaysPrintable)
     expectValid(true);
     retype(InputId::KRoof, "");
     EXPECT_TRUE(text("Panel4").isEmpty());
-    EXPECT_FALSE(window().flags().ResultsValid);
+    EXPECT_FALSE(editor().flags().ResultsValid);
     EXPECT_FALSE(command("ADrucken")->isEnabled());
 }
 

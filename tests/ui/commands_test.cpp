@@ -155,7 +155,7 @@ TEST_F(CommandsTest, PresetInsertsAndTakeBackRestoresTheTypedValues)
     EXPECT_EQ(edit(InputId::KRoof)->text(), formatNumber("%0.2f", s.PresetKRoof[3]));
     EXPECT_EQ(edit(InputId::RGroundWall)->text(), formatNumber("%0.2f", s.PresetRGroundWall[3]));
     EXPECT_EQ(session().building.KWindow, s.PresetKWindow[3]);
-    EXPECT_EQ(window().flags().InsertedPreset, 4);
+    EXPECT_EQ(editor().flags().InsertedPreset, 4);
     EXPECT_TRUE(command("Ak_Einfg_alter")->isEnabled());
 
     QTest::keyClick(edit(InputId::Length), Qt::Key_Z, Qt::ControlModifier);
@@ -175,7 +175,7 @@ TEST_F(CommandsTest, TypingAfterAPresetMakesTheTypedValuesTheOnesToReturnTo)
     ASSERT_TRUE(command("Ak_Einfg_alter")->isEnabled());
     retype(InputId::KWindow, "1.1");
     EXPECT_FALSE(command("Ak_Einfg_alter")->isEnabled());
-    EXPECT_EQ(window().rememberedValues()[1], 1.1f);
+    EXPECT_EQ(editor().rememberedValues()[1], 1.1f);
     // With the take-back unavailable, Ctrl+Z is the input's own undo again.
     QTest::keyClick(edit(InputId::KWindow), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(edit(InputId::KWindow)->text(), "1,1");
@@ -189,7 +189,7 @@ TEST_F(CommandsTest, PresetMovesTheFocusToAnEmptyWindowArea)
     type(InputId::HeatedHeight, "5");
     command("Ak_Einfg_eigener")->trigger();
     EXPECT_TRUE(edit(InputId::WindowArea)->hasFocus());
-    EXPECT_EQ(window().flags().InsertedPreset, 7);
+    EXPECT_EQ(editor().flags().InsertedPreset, 7);
 }
 
 TEST_F(CommandsTest, WithoutAutoCalcTheButtonCalculatesAndTheChecksSpeak)
@@ -230,7 +230,7 @@ TEST_F(CommandsTest, SwitchingAutoCalcSwapsPanelAndButton)
     EXPECT_TRUE(check->isChecked());
     EXPECT_FALSE(command("AHLBerechnen")->isEnabled());
     check->click();
-    EXPECT_FALSE(window().flags().AutoCalcActive);
+    EXPECT_FALSE(editor().flags().AutoCalcActive);
     EXPECT_TRUE(control("BitBtn1")->isVisible());
     EXPECT_TRUE(command("AHLBerechnen")->isEnabled());
     check->click();

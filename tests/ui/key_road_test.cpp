@@ -24,7 +24,7 @@ TEST_F(KeyRoadTest, DecimalPointBecomesCommaAndLettersAreSwallowed)
 
     retype(InputId::Width, "1x-y2 ;+e3");
     EXPECT_EQ(edit(InputId::Width)->text(), "123");
-    EXPECT_EQ(window().counters().LastKey, "3");
+    EXPECT_EQ(editor().counters().LastKey, "3");
 }
 
 TEST_F(KeyRoadTest, StoreysTakeDigitsOnly)
@@ -94,7 +94,7 @@ TEST_F(KeyRoadTest, UpDownStepsWithinOneToFiftyAndStopsTheSuggestion)
     EXPECT_EQ(storeys->text(), "1");
     QTest::keyClick(storeys, Qt::Key_Up);
     EXPECT_EQ(storeys->text(), "2");
-    EXPECT_FALSE(window().flags().StoreysFollowHeight);
+    EXPECT_FALSE(editor().flags().StoreysFollowHeight);
     retype(InputId::HeatedHeight, "9");
     EXPECT_EQ(storeys->text(), "2");
 
@@ -116,21 +116,21 @@ TEST_F(KeyRoadTest, UnreadableTextIsReportedAndKeepsTheOldValues)
     type(InputId::Width, ",");
     ASSERT_EQ(dialogs.script.texts(),
               QStringList{"Eingabefehler in einem Eingabefeld!\r\rBitte korrigieren."});
-    EXPECT_FALSE(window().flags().InputsRead);
+    EXPECT_FALSE(editor().flags().InputsRead);
     EXPECT_EQ(session().building.BuildingLength, 10.0f);
     EXPECT_EQ(session().building.BuildingWidth, 8.0f); // read before the failing text
 
     QTest::keyClick(edit(InputId::Width), Qt::Key_Backspace);
-    EXPECT_TRUE(window().flags().InputsRead);
+    EXPECT_TRUE(editor().flags().InputsRead);
     EXPECT_EQ(dialogs.script.shown.size(), 1u);
 }
 
 TEST_F(KeyRoadTest, EveryChangeCountsAndMarksTheBuildingModified)
 {
     EXPECT_FALSE(session().file.BuildingModified);
-    const RoadCounters before = window().counters();
+    const RoadCounters before = editor().counters();
     type(InputId::Length, "1.");
-    const RoadCounters after = window().counters();
+    const RoadCounters after = editor().counters();
     EXPECT_TRUE(session().file.BuildingModified);
     EXPECT_EQ(after.KeyPressCount - before.KeyPressCount, 2);
     EXPECT_EQ(after.ChangeCount - before.ChangeCount, 2);
@@ -141,7 +141,7 @@ TEST_F(KeyRoadTest, EveryChangeCountsAndMarksTheBuildingModified)
 TEST_F(KeyRoadTest, ChangesAreSavedAsLastBuildingOnlyWithAutoSave)
 {
     int saves = 0;
-    window().setSaveLastBuilding([&] { ++saves; });
+    editor().setSaveLastBuilding([&] { ++saves; });
     type(InputId::Length, "12");
     EXPECT_EQ(saves, 2);
 

@@ -138,9 +138,11 @@ class MainWindowTest : public ::testing::Test
     }
     QString text(const char* panel) { return control<QLabel>(panel)->text(); }
     QString hint(const char* name) { return control(name)->toolTip(); }
+    BuildingEditor& editor() { return window().editor(); }
+    // Tests name the commands by their ids, the actions' object names.
     QAction* command(const char* name)
     {
-        QAction* action = window().command(QString::fromLatin1(name));
+        auto* action = window().findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         EXPECT_NE(action, nullptr) << name;
         return action;
     }

@@ -36,7 +36,7 @@ class ResultsTest : public MainWindowTest
             EXPECT_EQ(hint(panel), "") << panel;
         }
         EXPECT_EQ(hint("Label26"), "");
-        EXPECT_FALSE(window().flags().ResultsValid);
+        EXPECT_FALSE(editor().flags().ResultsValid);
     }
     QColor panelColour() { return control("Panel11")->palette().color(QPalette::Window); }
 };
@@ -63,7 +63,7 @@ TEST_F(ResultsTest, WorkedExampleOneShowsItsLoadsAreasAndHints)
     });
     EXPECT_EQ(text("Label50"), "0,5");
     EXPECT_EQ(session().building.Storeys, 2); // suggested from the height 5,5
-    EXPECT_TRUE(window().flags().ResultsValid);
+    EXPECT_TRUE(editor().flags().ResultsValid);
     EXPECT_EQ(panelColour(), QColor(0, 128, 0));
     EXPECT_TRUE(control("Label21")->isVisible());
     EXPECT_TRUE(dialogs.script.shown.empty());
@@ -89,7 +89,7 @@ TEST_F(ResultsTest, WorkedExampleTwoWithHeatedRoofSpaceAndCellar)
          "HILFE A/V-Verhältnis: Verhältnis der Gebäudehüllfläche (623,0 m²) zum Gebäudevolumen (960 m³)"},
     });
     EXPECT_EQ(control<QLabel>("TemperatureLine")->text(), "Raumtemp.: 20°C  Normaußentemp.: -14°C");
-    EXPECT_TRUE(window().flags().ResultsValid);
+    EXPECT_TRUE(editor().flags().ResultsValid);
     EXPECT_TRUE(dialogs.script.shown.empty());
 
     // The documentation's picture of the window is this state.
@@ -189,7 +189,7 @@ TEST_F(ResultsTest, AbsurdLoadIsRefusedWithItsMessageAndNeverPrintable)
     dialogs.script.shown.clear();
     retype(InputId::Length, "1000");
     EXPECT_FALSE(text("Panel4").isEmpty());
-    EXPECT_FALSE(window().flags().ResultsValid);
+    EXPECT_FALSE(editor().flags().ResultsValid);
     EXPECT_FALSE(command("ADrucken")->isEnabled());
     EXPECT_TRUE(dialogs.script.shown.empty());
 }

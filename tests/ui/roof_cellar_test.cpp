@@ -121,7 +121,7 @@ TEST_F(RoofCellarTest, ShowBuildingFillsTheInputsAndResetBuildingEmptiesThem)
     b.HasBuildingInfo = true;
     b.BuildingName = "Musterhaus";
     b.OutsideTemperature = -14;
-    window().ShowBuilding();
+    editor().ShowBuilding();
 
     EXPECT_EQ(edit(InputId::Length)->text(), "12,35");
     EXPECT_EQ(edit(InputId::RoofArea)->text(), "160,0");
@@ -132,10 +132,10 @@ TEST_F(RoofCellarTest, ShowBuildingFillsTheInputsAndResetBuildingEmptiesThem)
     EXPECT_EQ(text("TemperatureLine"), "Raumtemp.: 20°C  Normaußentemp.: -14°C");
     EXPECT_FALSE(text("Panel4").isEmpty());
     EXPECT_FALSE(session().file.BuildingModified);
-    EXPECT_FALSE(window().flags().StoreysFollowHeight);
+    EXPECT_FALSE(editor().flags().StoreysFollowHeight);
     EXPECT_TRUE(edit(InputId::Length)->hasFocus());
 
-    window().ResetBuilding();
+    editor().ResetBuilding();
     EXPECT_EQ(edit(InputId::Length)->text(), "");
     EXPECT_EQ(edit(InputId::RoofArea)->text(), "");
     EXPECT_TRUE(radio("RadioButton1")->isChecked());
@@ -144,7 +144,7 @@ TEST_F(RoofCellarTest, ShowBuildingFillsTheInputsAndResetBuildingEmptiesThem)
     EXPECT_EQ(text("Panel4"), "");
     EXPECT_EQ(session().file.CurrentFileName, "Neues Gebäude");
     EXPECT_EQ(session().building.OutsideTemperature, -12);
-    EXPECT_TRUE(window().flags().StoreysFollowHeight);
+    EXPECT_TRUE(editor().flags().StoreysFollowHeight);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ void AnalysisCommands::addCommands()
     m_show->setToolTip(QStringLiteral("Auswertung: Verluste, Heizlast über der Außentemperatur, Wärmepumpe"));
     m_show->setStatusTip(m_show->toolTip());
     m_window.addAction(m_show);
-    insertAfter(m_window.command("AEinzelergebnisse"), m_show);
+    insertAfter(m_window.command(Command::SingleResults), m_show);
     connect(m_show, &QAction::triggered, this, &AnalysisCommands::showAnalysisWindow);
 
     m_secondPage = new QAction(QStringLiteral("Aus&wertung als zweite Seite"), &m_window);
@@ -84,12 +84,12 @@ void AnalysisCommands::addCommands()
     m_preview = new QAction(QStringLiteral("Seiten&ansicht"), &m_window);
     m_preview->setObjectName("ASeitenansicht");
     m_preview->setStatusTip(QStringLiteral("Seitenansicht des Berechnungsberichts"));
-    QAction* pdf = m_window.command("APdfSpeichern");
+    QAction* pdf = m_window.command(Command::SavePdf);
     insertAfter(pdf, m_secondPage);
     insertAfter(pdf, m_preview);
     connect(m_preview, &QAction::triggered, this, &AnalysisCommands::showPrintPreview);
     // The preview shows what printing would print: offered exactly while printing is.
-    QAction* print = m_window.command("ADrucken");
+    QAction* print = m_window.command(Command::Print);
     m_preview->setEnabled(print->isEnabled());
     connect(print, &QAction::enabledChanged, m_preview, &QAction::setEnabled);
 }

@@ -20,13 +20,13 @@ namespace orv {
 InfoCommands::InfoCommands(Session& session, Dialogs& dialogs, MainWindow& window, QObject* parent)
     : QObject(parent), m_session(session), m_dialogs(dialogs), m_window(window)
 {
-    auto bind = [this](const char* name, void (InfoCommands::*handler)()) {
-        QAction* action = m_window.command(QString::fromLatin1(name));
+    auto bind = [this](Command command, void (InfoCommands::*handler)()) {
+        QAction* action = m_window.command(command);
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, handler);
     };
-    bind("AInfo", &InfoCommands::showProgramInfo);
-    bind("AUmgebungsinfo", &InfoCommands::UmgebungsInfo);
+    bind(Command::ProgramInfo, &InfoCommands::showProgramInfo);
+    bind(Command::EnvironmentInfo, &InfoCommands::UmgebungsInfo);
 
     // A hidden item: only its shortcut reaches it.
     auto* about = new QAction("Programminfo (kurz)", this);
@@ -42,8 +42,8 @@ InfoCommands::~InfoCommands()
     delete m_stateDisplay;
     delete m_programInfo;
     delete m_about;
-    for (const char* name : {"AInfo", "AUmgebungsinfo"})
-        m_window.command(QString::fromLatin1(name))->setEnabled(false);
+    for (Command command : {Command::ProgramInfo, Command::EnvironmentInfo})
+        m_window.command(command)->setEnabled(false);
 }
 
 StateDisplay* InfoCommands::stateDisplay() const

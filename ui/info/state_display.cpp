@@ -184,8 +184,8 @@ void StateDisplay::Startprozeduren()
 void StateDisplay::refresh()
 {
     const FileState& file = m_session.file;
-    const RoadCounters& road = m_window.counters();
-    const auto words = statusWords(file, m_window.flags().ResultsValid);
+    const RoadCounters& road = m_window.editor().counters();
+    const auto words = statusWords(file, m_window.editor().flags().ResultsValid);
     for (int i = 0; i < 4; ++i)
         m_status[i]->setText(words[i]);
 
@@ -213,7 +213,7 @@ void StateDisplay::refresh()
 
 void StateDisplay::resetCounters()
 {
-    m_window.resetCounters();
+    m_window.editor().resetCounters();
     m_session.results.CalculationCount = 0;
     m_session.file.AutoSaveCount = 0;
     refresh();

@@ -10,7 +10,7 @@ namespace orv {
 SingleResultsCommands::SingleResultsCommands(Session& session, MainWindow& window, QObject* parent)
     : QObject(parent), m_session(session), m_main(window)
 {
-    QAction* action = m_main.command("AEinzelergebnisse");
+    QAction* action = m_main.command(Command::SingleResults);
     action->setEnabled(true);
     connect(action, &QAction::triggered, this, &SingleResultsCommands::AEinzelergebnisseExecute);
     connect(&m_main, &MainWindow::resultsShown, this, [this] {
@@ -26,7 +26,7 @@ SingleResultsCommands::SingleResultsCommands(Session& session, MainWindow& windo
 SingleResultsCommands::~SingleResultsCommands()
 {
     delete m_window;
-    m_main.command("AEinzelergebnisse")->setEnabled(false);
+    m_main.command(Command::SingleResults)->setEnabled(false);
 }
 
 bool SingleResultsCommands::SingleResultsShown() const
@@ -56,7 +56,7 @@ void SingleResultsCommands::AEinzelergebnisseExecute()
     });
     m_main.registerAuxiliaryWindow(m_window);
     m_window->place();
-    if (m_main.flags().ResultsValid)
+    if (m_main.editor().flags().ResultsValid)
         m_window->WerteEintragen();
     else
         m_window->EinzelergebnisseLoeschen();

@@ -16,7 +16,7 @@ SensitiveSettingsCommands::SensitiveSettingsCommands(Session& session, Dialogs& 
                                                      InfoCommands& info, QObject* parent)
     : QObject(parent), m_session(session), m_dialogs(dialogs), m_main(window), m_info(info)
 {
-    QAction* action = m_main.command("ASensibleEin");
+    QAction* action = m_main.command(Command::SensitiveValues);
     action->setEnabled(true);
     connect(action, &QAction::triggered, this, &SensitiveSettingsCommands::ASensibleEinExecute);
 }
@@ -24,7 +24,7 @@ SensitiveSettingsCommands::SensitiveSettingsCommands(Session& session, Dialogs& 
 SensitiveSettingsCommands::~SensitiveSettingsCommands()
 {
     delete m_window;
-    m_main.command("ASensibleEin")->setEnabled(false);
+    m_main.command(Command::SensitiveValues)->setEnabled(false);
 }
 
 SensitiveSettingsWindow* SensitiveSettingsCommands::window() const
@@ -71,8 +71,8 @@ void SensitiveSettingsCommands::SensibleAnzeigen()
 
 void SensitiveSettingsCommands::afterSaving(bool growthChanged)
 {
-    m_main.DatenVollstaendig(true);
-    m_main.showLoadIncrease();
+    m_main.editor().checkInputs(true);
+    m_main.editor().showLoadIncrease();
     if (growthChanged)
         m_main.FormularGroesseVeraendert();
 }

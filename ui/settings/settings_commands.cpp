@@ -17,11 +17,11 @@ SettingsCommands::SettingsCommands(Session& session, Dialogs& dialogs, MainWindo
     : QObject(parent), m_session(session), m_dialogs(dialogs), m_main(window), m_layerTool(layerTool),
       m_geometryTools(geometryTools)
 {
-    const std::pair<const char*, int> commands[] = {{"AVorgaben", SettingsWindow::kValuesPage},
-                                                    {"AAllgemein", SettingsWindow::kOptionsPage},
-                                                    {"Ak_Buttons", SettingsWindow::kPresetsPage}};
-    for (const auto& [name, page] : commands) {
-        QAction* action = m_main.command(QString::fromLatin1(name));
+    const std::pair<Command, int> commands[] = {{Command::BuildingValues, SettingsWindow::kValuesPage},
+                                                {Command::ProgramOptions, SettingsWindow::kOptionsPage},
+                                                {Command::PresetButtons, SettingsWindow::kPresetsPage}};
+    for (const auto& [command, page] : commands) {
+        QAction* action = m_main.command(command);
         action->setEnabled(true);
         connect(action, &QAction::triggered, this,
                 [this, page] { Einstellungsfensteraufruf(page, page == SettingsWindow::kValuesPage); });
@@ -35,8 +35,8 @@ SettingsCommands::SettingsCommands(Session& session, Dialogs& dialogs, MainWindo
 SettingsCommands::~SettingsCommands()
 {
     delete m_window;
-    for (const char* name : {"AVorgaben", "AAllgemein", "Ak_Buttons"})
-        m_main.command(QString::fromLatin1(name))->setEnabled(false);
+    for (Command command : {Command::BuildingValues, Command::ProgramOptions, Command::PresetButtons})
+        m_main.command(command)->setEnabled(false);
 }
 
 bool SettingsCommands::SettingsWindowOpen() const

@@ -255,7 +255,7 @@ void SettingsWindow::save()
     m_window.setTemperatureLine(
         temperatureLine(m_session.building.RoomTemperature, m_session.building.OutsideTemperature));
     m_window.HilfetexteAnzeigen();
-    m_window.DatenVollstaendig(true);
+    m_window.editor().checkInputs(true);
 }
 
 void SettingsWindow::cancel()
@@ -266,7 +266,7 @@ void SettingsWindow::cancel()
 
 void SettingsWindow::escape()
 {
-    m_window.setAutoCalculation(m_session.settings.AutoCalcAtStart);
+    m_window.editor().setAutoCalculation(m_session.settings.AutoCalcAtStart);
     closeForGood();
 }
 

@@ -48,8 +48,8 @@ GeometryToolCommands::GeometryToolCommands(Session& session, Dialogs& dialogs, M
     m_window.setToolHook(ComponentTool::KRConversion,
                          [this](const ToolRequest& request) { openKRConversion(targetOf(request)); });
     m_window.setRoofToolAvailable(true);
-    m_window.command("AFensterflaeche")->setEnabled(true);
-    QAction* conversion = m_window.command("AkRUmwandlung");
+    m_window.command(Command::WindowArea)->setEnabled(true);
+    QAction* conversion = m_window.command(Command::KRConversion);
     conversion->setEnabled(true);
     connect(conversion, &QAction::triggered, this, [this] { openKRConversion(KRTarget::FloorThenWall); });
     connect(&m_window, &MainWindow::buildingShown, this, &GeometryToolCommands::refill);
@@ -63,8 +63,8 @@ GeometryToolCommands::~GeometryToolCommands()
     for (ComponentTool tool : {ComponentTool::Roof, ComponentTool::WindowArea, ComponentTool::KRConversion})
         m_window.setToolHook(tool, {});
     m_window.setRoofToolAvailable(false);
-    m_window.command("AFensterflaeche")->setEnabled(false);
-    m_window.command("AkRUmwandlung")->setEnabled(false);
+    m_window.command(Command::WindowArea)->setEnabled(false);
+    m_window.command(Command::KRConversion)->setEnabled(false);
 }
 
 RoofWindow* GeometryToolCommands::roofWindow() const
@@ -86,7 +86,7 @@ void GeometryToolCommands::openRoof()
 {
     if (const auto refusal = roofOpeningRefusal(m_session.building)) {
         m_dialogs.show(*refusal);
-        m_window.input(m_session.building.BuildingLength == 0 ? InputId::Length : InputId::Width)->setFocus();
+        m_window.focusInput(m_session.building.BuildingLength == 0 ? InputId::Length : InputId::Width);
         return;
     }
     if (toStart(m_roof, m_window, [this] { return new RoofWindow(m_session, m_dialogs, m_window); }))

@@ -1,6 +1,5 @@
 #include "ui/tools/geometry_tool_support.h"
 
-#include "ui/input_edit.h"
 #include "ui/main_window.h"
 
 #include <QLayout>
@@ -8,15 +7,6 @@
 #include <cmath>
 
 namespace orv {
-
-void handOverToInput(MainWindow& window, InputId id, const QString& text)
-{
-    InputEdit* input = window.input(id);
-    if (input->text() == text)
-        window.DatenVollstaendig(true);
-    else
-        input->setText(text); // the change handling runs the road
-}
 
 void placeToolWindow(QWidget& tool, const MainWindow& window, int top)
 {

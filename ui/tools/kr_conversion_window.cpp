@@ -180,7 +180,7 @@ void KRConversionWindow::BitBtn1Click()
     if (handOver.toPresets) {
         writePreset(handOver.field, text);
     } else {
-        handOverToInput(m_window, mainField(handOver.field), text);
+        m_window.editor().handOver(mainField(handOver.field), text);
     }
     if (!handOver.closes) {
         setTarget(krTargetAfterHandOver(m_target));
@@ -204,8 +204,8 @@ void KRConversionWindow::BitBtn2Click()
         writePreset(KRField::Floor, text);
         writePreset(KRField::GroundWall, text);
     } else {
-        handOverToInput(m_window, InputId::RFloor, text);
-        handOverToInput(m_window, InputId::RGroundWall, text);
+        m_window.editor().handOver(InputId::RFloor, text);
+        m_window.editor().handOver(InputId::RGroundWall, text);
     }
     done(QDialog::Accepted);
 }

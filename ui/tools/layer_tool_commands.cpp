@@ -15,7 +15,7 @@ LayerToolCommands::LayerToolCommands(Session& session, Dialogs& dialogs, MainWin
 {
     m_window.setToolHook(ComponentTool::LayerCalculator,
                          [this](const ToolRequest& request) { openForBuilding(request.componentKind); });
-    QAction* command = m_window.command("Ak_Wert");
+    QAction* command = m_window.command(Command::LayerCalculator);
     command->setEnabled(true);
     connect(command, &QAction::triggered, this, [this] { openForBuilding(1); });
 
@@ -31,7 +31,7 @@ LayerToolCommands::~LayerToolCommands()
 {
     delete m_calculator; // it refers to the session and the dialogs
     m_window.setToolHook(ComponentTool::LayerCalculator, {});
-    m_window.command("Ak_Wert")->setEnabled(false);
+    m_window.command(Command::LayerCalculator)->setEnabled(false);
 }
 
 LayerCalculatorWindow* LayerToolCommands::calculator() const
@@ -87,7 +87,7 @@ void LayerToolCommands::open(LayerTarget target, int kind, std::function<void(co
 
 void LayerToolCommands::handOverToBuilding(const LayerHandOver& handOver)
 {
-    handOverToInput(m_window, layerKindTexts(handOver.kind).mainField, handOver.value);
+    m_window.editor().handOver(layerKindTexts(handOver.kind).mainField, handOver.value);
     m_session.file.BuildingModified = true;
     m_window.setStatusText(QString::fromUtf8(kLayerHandedOverStatus));
 }

@@ -284,25 +284,22 @@ void RoofWindow::bitbtn1Click()
 
     const float length = b.BuildingLength;
     const float width = b.BuildingWidth;
-    m_window.setLoadingBuilding(true);
-    m_window.input(InputId::RoofArea)->setText(formatNumber("%0.1f", roof.roofArea));
-    m_window.input(InputId::RoofVolume)->setText(formatNumber("%0.1f", roof.volume));
-    m_window.input(InputId::GableArea)->setText(formatNumber("%0.1f", roof.gableArea));
-    m_window.input(InputId::Length)->setText(formatNumber("%f", length));
-    m_window.input(InputId::Width)->setText(formatNumber("%f", width));
-    m_window.setLoadingBuilding(false);
-    m_window.DatenVollstaendig(true);
+    m_window.editor().handOverTogether({{InputId::RoofArea, formatNumber("%0.1f", roof.roofArea)},
+                                        {InputId::RoofVolume, formatNumber("%0.1f", roof.volume)},
+                                        {InputId::GableArea, formatNumber("%0.1f", roof.gableArea)},
+                                        {InputId::Length, formatNumber("%f", length)},
+                                        {InputId::Width, formatNumber("%f", width)}});
 
     done(QDialog::Accepted);
     m_window.activateWindow();
-    m_window.input(InputId::RoofArea)->setFocus();
+    m_window.focusInput(InputId::RoofArea);
 }
 
 void RoofWindow::reject()
 {
     QDialog::reject();
     // Brings a swap of length and width in the record back to the main window's fields.
-    m_window.DatenVollstaendig(true);
+    m_window.editor().checkInputs(true);
 }
 
 } // namespace orv

@@ -151,7 +151,7 @@ void WindowAreaWindow::Startprozeduren()
 
 void WindowAreaWindow::determineWallArea()
 {
-    const auto text = [this](InputId id) { return m_window.input(id)->text(); };
+    const auto text = [this](InputId id) { return m_window.editor().text(id); };
     m_wallArea =
         freeStandingWallArea({text(InputId::Length), text(InputId::Width), text(InputId::HeatedHeight),
                               text(InputId::GableArea), m_session.building.RoofSpaceHeated});
@@ -207,8 +207,8 @@ void WindowAreaWindow::CheckBox1Click(bool ticked)
             QDialog::reject();
             m_window.activateWindow();
             for (InputId id : {InputId::Length, InputId::Width, InputId::HeatedHeight}) {
-                if (parseDecimal(m_window.input(id)->text()).value_or(0) == 0) {
-                    m_window.input(id)->setFocus();
+                if (parseDecimal(m_window.editor().text(id)).value_or(0) == 0) {
+                    m_window.focusInput(id);
                     break;
                 }
             }
@@ -268,8 +268,8 @@ void WindowAreaWindow::BitBtn1Click()
     const float total = m_total;
     done(QDialog::Accepted);
     m_window.activateWindow();
-    handOverToInput(m_window, InputId::WindowArea, formatNumber("%f", total));
-    m_window.input(InputId::WindowArea)->setFocus();
+    m_window.editor().handOver(InputId::WindowArea, formatNumber("%f", total));
+    m_window.focusInput(InputId::WindowArea);
 }
 
 void WindowAreaWindow::reject()

@@ -204,7 +204,7 @@ TEST_F(SensitiveSettingsTest, SavingAnIncreaseRecalculatesAndShowsTheNoticeAtOnc
 {
     start();
     typeExample1();
-    ASSERT_TRUE(window().flags().ResultsValid);
+    ASSERT_TRUE(editor().flags().ResultsValid);
     const float before = session().building.BuildingLoad;
     EXPECT_FALSE(control("Panel12")->isVisible());
 
@@ -223,7 +223,7 @@ TEST_F(SensitiveSettingsTest, SavingAnIncreaseRecalculatesAndShowsTheNoticeAtOnc
     EXPECT_TRUE(control("Panel12")->isVisible());
     EXPECT_EQ(text("Panel12"), "Erhöhung der gesamten Gebäudeheizlast um 5 %");
     EXPECT_EQ(control("Panel4")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_TRUE(window().flags().ResultsValid);
+    EXPECT_TRUE(editor().flags().ResultsValid);
     EXPECT_TRUE(dialogs.script.shown.empty()); // no enlargement question
 }
 

@@ -97,7 +97,7 @@ TEST_F(SettingsWindowTest, SavingRoundsZWritesTheFileAndRecalculatesTheBuilding)
 {
     start();
     typeExample1();
-    ASSERT_TRUE(window().flags().ResultsValid);
+    ASSERT_TRUE(editor().flags().ResultsValid);
     const QString before = text("Panel3");
     open(Qt::Key_F8);
     retypeField(values(F::RoomTemperature), "22");
@@ -110,7 +110,7 @@ TEST_F(SettingsWindowTest, SavingRoundsZWritesTheFileAndRecalculatesTheBuilding)
     EXPECT_FLOAT_EQ(storedSettings().DefaultVentilationShare, 0.4f);
     EXPECT_EQ(session().building.RoomTemperature, 22);
     EXPECT_EQ(text("TemperatureLine"), temperatureLine(22, -12));
-    EXPECT_TRUE(window().flags().ResultsValid);
+    EXPECT_TRUE(editor().flags().ResultsValid);
     EXPECT_NE(text("Panel3"), before) << "recalculated with the warmer room";
 }
 
@@ -159,7 +159,7 @@ TEST_F(SettingsWindowTest, CancelReloadsTheFileAndResetsAutoCalculation)
     start();
     ASSERT_TRUE(session().settings.AutoCalcAtStart);
     control<QAbstractButton>("CheckBox1")->click(); // AutoBerechnen off in the main window
-    ASSERT_FALSE(window().flags().AutoCalcActive);
+    ASSERT_FALSE(editor().flags().AutoCalcActive);
     open(Qt::Key_F10);
     retypeField(preset(PresetNumber::KOuterWall), "0,3");
     settingsWindow()->tabs()->setCurrentIndex(0); // the preset page is taken in
@@ -168,7 +168,7 @@ TEST_F(SettingsWindowTest, CancelReloadsTheFileAndResetsAutoCalculation)
     EXPECT_EQ(settingsWindow(), nullptr);
     EXPECT_FLOAT_EQ(session().settings.PresetKOuterWall[6], storedSettings().PresetKOuterWall[6]);
     EXPECT_NE(session().settings.PresetKOuterWall[6], 0.3f);
-    EXPECT_TRUE(window().flags().AutoCalcActive);
+    EXPECT_TRUE(editor().flags().AutoCalcActive);
 }
 
 TEST_F(SettingsWindowTest, EscKeepsWhatThePresetPageTookIn)

@@ -18,18 +18,18 @@ struct RecentMenu
     bool separatorVisible = false;
 };
 
-// What the building-file commands need from the main window. The window owns its inputs and the flags
-// of input reading (LoadingBuilding, StoreysFollowHeight, StartingUp, ResultsValid, StoreKValues);
-// the commands own the record, the file state and the order of the steps.
+// What the building-file commands need from the building's editor (core/building_editor.h), which owns the
+// input texts and the flags of input reading (LoadingBuilding, StoreysFollowHeight, StartingUp,
+// ResultsValid, StoreKValues); the commands own the record, the file state and the order of the steps.
 class BuildingView
 {
   public:
     virtual ~BuildingView() = default;
 
-    // SofortigesEinlesen: all inputs into the record; shows the input-error message itself.
+    // All inputs into the record; shows the input-error message itself.
     // Returns InputsRead.
     virtual bool readInputsIntoRecord() = 0;
-    // DatenVollstaendig without saving the last building.
+    // The completeness check, without saving the last building.
     virtual void checkCompleteness() = 0;
     // The results display is emptied and ResultsValid cleared.
     virtual void clearResults() = 0;

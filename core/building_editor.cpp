@@ -1,0 +1,266 @@
+// The road of one change: change handling, reading, completeness, AutoBerechnen, the calculate command and
+// the result texts.
+
+#include "core/building_editor.h"
+
+#include "core/automatic_calculation.h"
+#include "core/building_presentation.h"
+#include "core/calculation.h"
+#include "core/calculation_basis.h"
+#include "core/checks.h"
+#include "model/dialogs.h"
+#include "model/german_numbers.h"
+#include "model/program_info.h"
+#include "model/session.h"
+
+namespace orv {
+
+BuildingEditor::BuildingEditor(Session& session, Dialogs& dialogs, BuildingEditorView& view)
+    : m_session(session), m_dialogs(dialogs), m_view(view)
+{
+}
+
+void BuildingEditor::setSaveLastBuilding(std::function<void()> hook)
+{
+    m_saveLastBuilding = std::move(hook);
+}
+
+void BuildingEditor::setStartPending(bool pending)
+{
+    m_startPending = pending;
+}
+
+void BuildingEditor::start()
+{
+    writeBuildingHeader(m_session.building, shortDateToday());
+    writeSettingsHeader(m_session.settings);
+    m_flags.AutoCalcActive = m_session.settings.AutoCalcAtStart;
+    applyAutoCalculation();
+    showLoadIncrease();
+    m_flags.StartingUp = true;
+    ResetBuilding();
+    m_flags.StartingUp = false;
+}
+
+void BuildingEditor::inputChanged(InputId id, const QString& text)
+{
+    textOf(m_texts, id) = text;
+    changeHandling(id);
+}
+
+void BuildingEditor::changeHandling(InputId id)
+{
+    if (m_flags.LoadingBuilding)
+        return;
+    if (id == InputId::HeatedHeight) {
+        if (const auto height = parseDecimal(text(id))) {
+            m_session.building.HeatedHeight = *height;
+            // Setting the storeys runs their own change handling first.
+            if (*height != 0 && m_flags.StoreysFollowHeight)
+                writeInput(InputId::Storeys, QString::number(suggestedStoreys(*height)));
+        }
+    }
+    if (id == InputId::KOuterWall || id == InputId::KWindow || id == InputId::RFloor || id == InputId::KRoof)
+        rememberComponentValues();
+    checkInputs(true);
+}
+
+bool BuildingEditor::readInputsIntoRecord()
+{
+    ++m_counters.ReadCount;
+    m_flags.InputsRead = readInputs(m_texts, m_session.building, m_session.results);
+    if (!m_flags.InputsRead)
+        m_dialogs.show({QString::fromUtf8(kInputErrorMessage), {}, MessageIcon::None, MessageButtons::Ok});
+    return m_flags.InputsRead;
+}
+
+void BuildingEditor::checkInputs(bool saveLast)
+{
+    if (m_startPending)
+        return;
+    ++m_counters.CompletenessCheckCount;
+    const bool read = readInputsIntoRecord();
+    if (read) {
+        if (saveLast && m_session.settings.AutoSave && !m_flags.StartingUp && m_saveLastBuilding)
+            m_saveLastBuilding();
+        m_session.file.BuildingModified = true;
+        ++m_counters.ChangeCount;
+    }
+    if (read && inputsComplete(m_session.building)) {
+        if (m_flags.AutoCalcActive)
+            checkAutomaticCalculation();
+        else
+            m_view.enableCalculate(true);
+    } else {
+        showIncomplete();
+    }
+    updateResultsValidity();
+}
+
+void BuildingEditor::checkCompleteness()
+{
+    checkInputs(false);
+}
+
+void BuildingEditor::showIncomplete()
+{
+    if (m_flags.AutoCalcActive) {
+        m_view.showAutoPanelIncomplete();
+        clearResultsDisplay();
+    }
+    m_view.enableCalculate(false);
+    updateResultsValidity();
+}
+
+void BuildingEditor::checkAutomaticCalculation()
+{
+    // Damaged values are refused before the plausibility checks, whose texts would quote them.
+    if (const auto refusal = calculationRefusal(m_session.building, m_session.settings)) {
+        refuseCalculation(*refusal);
+        return;
+    }
+    const AutoCalcCheck check = autoCalcChecks(m_session.building, m_session.settings);
+    if (!check.allowed) {
+        m_view.showAutoPanel(false, check.firstLine, check.secondLine, {});
+        clearResultsDisplay();
+        return;
+    }
+    m_view.showAutoPanel(true, {}, {}, {});
+    calculate();
+}
+
+void BuildingEditor::calculate()
+{
+    calculateAndShow();
+    // A refused calculation may have reset a value in the record: the results shown no longer belong to it.
+    updateResultsValidity();
+}
+
+void BuildingEditor::calculateAndShow()
+{
+    BuildingRecord& building = m_session.building;
+    const SettingsRecord& settings = m_session.settings;
+    if (const auto refusal = calculationRefusal(building, settings)) {
+        refuseCalculation(*refusal);
+        return;
+    }
+    const CommandCheck check = commandChecks(building, settings, m_flags.AutoCalcActive);
+    for (const Message& message : check.messages)
+        m_dialogs.show(message);
+    if (check.focus)
+        m_view.focusInput(*check.focus);
+    if (!check.allowed)
+        return;
+    BuildingCalculation(building, settings, m_session.results);
+    if (const auto refusal = resultsRefusal(building, m_session.results)) {
+        refuseCalculation(*refusal);
+        return;
+    }
+    showResults();
+    finishCalculation();
+}
+
+// Values no input can produce (a damaged file, unusable settings). With AutoBerechnen the panel says so
+// instead of a message box at every keystroke; the full reason is its hint and the status line.
+void BuildingEditor::refuseCalculation(const Message& reason)
+{
+    if (!m_flags.AutoCalcActive) {
+        m_dialogs.show(reason);
+        return;
+    }
+    QString text = reason.text;
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    m_view.showAutoPanel(false, QStringLiteral("Berechnung nicht möglich"),
+                         QStringLiteral("Gebäude-Werte prüfen (F8)"), text);
+    m_view.setStatusText(text);
+    clearResultsDisplay();
+}
+
+void BuildingEditor::showResults()
+{
+    if (m_session.settings.PlausibilityChecks && loadTooLarge(m_session.building)) {
+        clearResultsDisplay();
+        m_dialogs.show(tooLargeMessage());
+        return;
+    }
+    showLoadIncrease();
+    m_view.showResults(resultTexts(m_session.building, m_session.results));
+}
+
+void BuildingEditor::clearResults()
+{
+    clearResultsDisplay();
+}
+
+void BuildingEditor::clearResultsDisplay()
+{
+    m_view.clearResults();
+    m_calculatedBasis.clear();
+    updateResultsValidity();
+}
+
+void BuildingEditor::finishCalculation()
+{
+    // An absurd load shown with the checks off must not stay printable from an earlier calculation.
+    if (loadTooLarge(m_session.building)) {
+        m_calculatedBasis.clear();
+        updateResultsValidity();
+        return;
+    }
+    m_calculatedBasis = calculationBasis(m_session.building, m_session.results, m_session.settings);
+    updateResultsValidity();
+    rememberComponentValues();
+}
+
+void BuildingEditor::showLoadIncrease()
+{
+    m_view.showLoadIncrease(loadIncreaseNotice(m_session.settings.LoadIncreasePercent));
+}
+
+void BuildingEditor::setAutoCalculation(bool on)
+{
+    m_flags.AutoCalcActive = on;
+    applyAutoCalculation();
+}
+
+void BuildingEditor::applyAutoCalculation()
+{
+    const bool on = m_flags.AutoCalcActive;
+    m_view.showAutoCalculation(on);
+    m_view.enableCalculate(!on);
+    checkInputs(false);
+}
+
+// The one place that decides ResultsValid and with it printing (on paper or as a PDF): the results of
+// the last calculation are valid exactly while the record still holds what they were computed from.
+void BuildingEditor::updateResultsValidity()
+{
+    m_flags.ResultsValid =
+        !m_calculatedBasis.isEmpty() &&
+        m_calculatedBasis == calculationBasis(m_session.building, m_session.results, m_session.settings);
+    m_view.showResultsValidity(m_flags.ResultsValid);
+}
+
+void BuildingEditor::keyTyped(QChar key, bool counted)
+{
+    m_counters.LastKey = QString(key);
+    if (counted)
+        ++m_counters.KeyPressCount;
+}
+
+void BuildingEditor::resetCounters()
+{
+    m_counters = RoadCounters{.LastKey = m_counters.LastKey};
+}
+
+void BuildingEditor::ResetBuilding()
+{
+    presentNewBuilding(m_session, *this);
+}
+
+void BuildingEditor::ShowBuilding()
+{
+    presentLoadedBuilding(m_session, *this);
+}
+
+} // namespace orv
