@@ -54,7 +54,7 @@ void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::N
     orv::SettingsRecord settings = orv::shippedDefaultSettings(programDir);
     settings.ShowWelcomeWindow = false;
     settings.DefaultOutdoorTemperature = -14;
-    orv::Vorgaben_Speichern(settings, programDir, dialogs);
+    orv::saveSettings(settings, programDir, dialogs);
 
     orv::Application application(programDir, dialogs);
     application.start();

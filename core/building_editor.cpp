@@ -38,7 +38,7 @@ void BuildingEditor::start()
     applyAutoCalculation();
     showLoadIncrease();
     m_flags.StartingUp = true;
-    ResetBuilding();
+    resetBuilding();
     m_flags.StartingUp = false;
 }
 
@@ -151,7 +151,7 @@ void BuildingEditor::calculateAndShow()
         m_view.focusInput(*check.focus);
     if (!check.allowed)
         return;
-    BuildingCalculation(building, settings, m_session.results);
+    calculateBuilding(building, settings, m_session.results);
     if (const auto refusal = resultsRefusal(building, m_session.results)) {
         refuseCalculation(*refusal);
         return;
@@ -253,12 +253,12 @@ void BuildingEditor::resetCounters()
     m_counters = RoadCounters{.LastKey = m_counters.LastKey};
 }
 
-void BuildingEditor::ResetBuilding()
+void BuildingEditor::resetBuilding()
 {
     presentNewBuilding(m_session, *this);
 }
 
-void BuildingEditor::ShowBuilding()
+void BuildingEditor::showBuilding()
 {
     presentLoadedBuilding(m_session, *this);
 }

@@ -82,7 +82,7 @@ class BuildingEditorView
     virtual void setTemperatureLine(const QString& text) = 0;
     // The building designation in the toolbar; setting it must not count as typing.
     virtual void setDesignation(const QString& name) = 0;
-    virtual void FormCaptionAnpassen(const QString& text) = 0;
+    virtual void showFileNameInCaption(const QString& text) = 0;
     virtual void setStatusText(const QString& text) = 0;
     virtual void refreshToolWindows() = 0;
     virtual void showRecentFiles(const RecentMenu& menu) = 0;
@@ -137,8 +137,8 @@ class BuildingEditor final : public BuildingView
     const QString& text(InputId id) const { return textOf(m_texts, id); }
 
     // A new, empty building, and a building just read into the record, through the building-file commands.
-    void ResetBuilding();
-    void ShowBuilding();
+    void resetBuilding();
+    void showBuilding();
 
     // What the building-file commands see.
     bool readInputsIntoRecord() override;
@@ -150,7 +150,7 @@ class BuildingEditor final : public BuildingView
     void showBuildingInputs(const InputTexts& texts, bool roofSpaceHeated, bool cellarHeated) override;
     void setTemperatureLine(const QString& text) override;
     void setDesignation(const QString& name) override;
-    void FormCaptionAnpassen(const QString& text) override;
+    void showFileNameInCaption(const QString& text) override;
     void setStatusText(const QString& text) override;
     void focusLength() override;
     bool startingUp() const override;

@@ -184,9 +184,9 @@ void BuildingEditor::setDesignation(const QString& name)
     m_view.setDesignation(name);
 }
 
-void BuildingEditor::FormCaptionAnpassen(const QString& text)
+void BuildingEditor::showFileNameInCaption(const QString& text)
 {
-    m_view.FormCaptionAnpassen(text);
+    m_view.showFileNameInCaption(text);
 }
 
 void BuildingEditor::setStatusText(const QString& text)

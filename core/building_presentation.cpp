@@ -57,9 +57,9 @@ void presentNewBuilding(Session& session, BuildingView& view)
     view.setTemperatureLine(
         temperatureLine(settings.DefaultRoomTemperature, settings.DefaultOutdoorTemperature));
     file.CurrentFileName = QString::fromUtf8(kNewBuildingName);
-    view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
+    view.showFileNameInCaption(bracketed(file.CurrentFileName));
     resetToNewBuilding(session.building, settings);
-    file.BuildingOpened = file.BuildingSaved = file.BuildingModified = file.ForeignFile = false;
+    file.BuildingOpened = file.BuildingSaved = file.BuildingModified = file.foreignFile = false;
     view.setStoreysFollowHeight(true);
     view.setLoadingBuilding(false);
     if (!view.startingUp())

@@ -47,7 +47,7 @@ class BuildingView
     virtual void setDesignation(const QString& name) = 0;
 
     // Window caption: the program caption, two blanks and `text`.
-    virtual void FormCaptionAnpassen(const QString& text) = 0;
+    virtual void showFileNameInCaption(const QString& text) = 0;
     virtual void setStatusText(const QString& text) = 0;
     virtual void focusLength() = 0;
     // True while the start routine resets the first building.

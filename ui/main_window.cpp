@@ -27,7 +27,6 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     buildMenus();
     buildToolBar();
     buildCentralWidget();
-    statusBar()->setObjectName("StatusBar1");
     statusBar()->setSizeGripEnabled(false);
     m_statusText = new QLabel(" WILLKOMMEN BEI ORVENNA. ");
     m_statusText->setObjectName("StatusText");
@@ -40,12 +39,12 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::finishStartup);
     m_startTimer.start();
     m_editor.setStartPending(true);
-    Startprozeduren();
+    placeAndFill();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::Startprozeduren()
+void MainWindow::placeAndFill()
 {
     SettingsRecord& settings = m_session.settings;
     m_extraWidth = settings.MaximizeMainOnly ? 0 : settings.WindowGrowVertical;
@@ -54,8 +53,8 @@ void MainWindow::Startprozeduren()
     m_toolBar->setVisible(settings.ShowToolbar);
     command(Command::ShowToolBar)->setChecked(settings.ShowToolbar);
 
-    kWertBezeichnungVeraendern();
-    HilfetexteAnzeigen();
+    updatePresetCaptions();
+    applyHelpTextsSetting();
     m_editor.start();
     input(InputId::Length)->setFocus();
     placeWindow();
@@ -90,7 +89,7 @@ void MainWindow::finishStartup()
     if (m_startAction)
         m_startAction();
     else
-        m_editor.ResetBuilding();
+        m_editor.resetBuilding();
 }
 
 void MainWindow::setSafetyQuestion(std::function<bool(bool)> hook)
@@ -114,7 +113,7 @@ void MainWindow::setRoofToolAvailable(bool available)
     command(Command::RoofTool)->setEnabled(available && m_session.building.RoofSpaceHeated);
 }
 
-void MainWindow::FormCaptionAnpassen(const QString& text)
+void MainWindow::showFileNameInCaption(const QString& text)
 {
     setWindowTitle(windowCaption(text));
 }
@@ -124,7 +123,7 @@ void MainWindow::setStatusText(const QString& text)
     m_statusText->setText(text);
 }
 
-void MainWindow::FormularGroesseVeraendert()
+void MainWindow::askToEndAfterEnlargementChange()
 {
     const Message question{
         "Sie haben die Formularvergrösserung verändert.\rDiese Änderungen werden erst nach "
@@ -141,7 +140,7 @@ void MainWindow::registerAuxiliaryWindow(QWidget* window)
     m_auxiliaryWindows.push_back(window);
 }
 
-void MainWindow::AlleFensterSchliessen()
+void MainWindow::closeAllWindows()
 {
     emit allWindowsClosing();
     for (const QPointer<QWidget>& window : m_auxiliaryWindows)
@@ -149,7 +148,7 @@ void MainWindow::AlleFensterSchliessen()
             window->close();
 }
 
-void MainWindow::HilfetexteAnzeigen()
+void MainWindow::applyHelpTextsSetting()
 {
     m_hintSwitch->setShown(m_session.settings.ShowHelpTexts);
 }

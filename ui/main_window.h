@@ -69,7 +69,7 @@ class MainWindow final : public QMainWindow, public BuildingEditorView
     void setPrintAvailable(bool available);
     // The roof tool exists: ADach then follows the roof-space choice.
     void setRoofToolAvailable(bool available);
-    void FormularGroesseVeraendert();
+    void askToEndAfterEnlargementChange();
 
     // What the editor shows through the window.
     void showInputText(InputId id, const QString& text) override;
@@ -89,18 +89,18 @@ class MainWindow final : public QMainWindow, public BuildingEditorView
     void enableTakeBack(bool enabled) override;
     void setTemperatureLine(const QString& text) override;
     void setDesignation(const QString& name) override;
-    void FormCaptionAnpassen(const QString& text) override;
+    void showFileNameInCaption(const QString& text) override;
     void setStatusText(const QString& text) override;
     void refreshToolWindows() override;
     void showRecentFiles(const RecentMenu& menu) override;
 
     // Auxiliary windows, closed together by "alle Fenster schließen" in the order registered.
     void registerAuxiliaryWindow(QWidget* window);
-    void AlleFensterSchliessen();
+    void closeAllWindows();
 
     // After the settings changed: preset captions and hint switch.
-    void kWertBezeichnungVeraendern();
-    void HilfetexteAnzeigen();
+    void updatePresetCaptions();
+    void applyHelpTextsSetting();
 
     int extraWidth() const { return m_extraWidth; }
     int extraHeight() const { return m_extraHeight; }
@@ -153,7 +153,7 @@ class MainWindow final : public QMainWindow, public BuildingEditorView
     void selectRadio(int index);
     void requestTool(InputId id, ToolKey key);
 
-    void Startprozeduren();
+    void placeAndFill();
     void placeWindow();
 
     Session& m_session;
@@ -176,7 +176,7 @@ class MainWindow final : public QMainWindow, public BuildingEditorView
     HintSwitch* m_hintSwitch = nullptr;
 
     std::array<InputEdit*, kInputCount> m_inputs{};
-    InputEdit* m_designation = nullptr; // Edit14 on the tool bar
+    InputEdit* m_designation = nullptr;
     QLabel* m_heightCaption = nullptr;
     QLabel* m_heightSecondLine = nullptr;
     QLabel* m_roofComponentCaption = nullptr;
@@ -187,15 +187,15 @@ class MainWindow final : public QMainWindow, public BuildingEditorView
     QWidget* m_inputPanel = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     std::array<QLabel*, kResultPanels> m_panels{};
-    QLabel* m_shareLabel = nullptr;           // Label50
-    QLabel* m_ventilationCaption = nullptr;   // Label26
-    QLabel* m_increaseNotice = nullptr;       // Panel12
-    QFrame* m_autoPanel = nullptr;            // Panel11
-    QLabel* m_autoActive = nullptr;           // Label21
-    QLabel* m_autoFirstLine = nullptr;        // Label24
-    QLabel* m_autoSecondLine = nullptr;       // Label28
-    QPushButton* m_calculateButton = nullptr; // BitBtn1
-    QCheckBox* m_autoCheck = nullptr;         // CheckBox1
+    QLabel* m_shareLabel = nullptr;
+    QLabel* m_ventilationCaption = nullptr;
+    QLabel* m_increaseNotice = nullptr;
+    QFrame* m_autoPanel = nullptr;
+    QLabel* m_autoActive = nullptr;
+    QLabel* m_autoFirstLine = nullptr;
+    QLabel* m_autoSecondLine = nullptr;
+    QPushButton* m_calculateButton = nullptr;
+    QCheckBox* m_autoCheck = nullptr;
     QLabel* m_statusText = nullptr;
     QToolBar* m_toolBar = nullptr;
     QAction* m_recentSeparator = nullptr;

@@ -89,7 +89,7 @@ void MainWindow::showRecentFiles(const RecentMenu& menu)
     m_recentSeparator->setVisible(menu.separatorVisible);
 }
 
-void MainWindow::kWertBezeichnungVeraendern()
+void MainWindow::updatePresetCaptions()
 {
     for (int slot = 1; slot <= 5; ++slot) {
         QAction* preset = command(presetCommand(slot));

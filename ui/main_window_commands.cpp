@@ -23,7 +23,7 @@ namespace {
 constexpr Command kConnectedLater[] = {Command::New,
                                        Command::Open,
                                        Command::Save,
-                                       Command::SaveAs,
+                                       Command::saveBuildingAs,
                                        Command::Print,
                                        Command::SavePdf,
                                        Command::BuildingInfo,
@@ -62,7 +62,7 @@ void MainWindow::buildCommands()
     addCommand(Command::New, "&Neu", Qt::CTRL | Qt::Key_N, "Neues Gebäude");
     addCommand(Command::Open, "Ö&ffnen", Qt::CTRL | Qt::Key_O, "Öffnen");
     addCommand(Command::Save, "&Speichern", Qt::CTRL | Qt::Key_S, "Speichern");
-    addCommand(Command::SaveAs, "Speichern &unter", Qt::Key_F12, {});
+    addCommand(Command::saveBuildingAs, "Speichern &unter", Qt::Key_F12, {});
     addCommand(Command::Print, "&Drucken", Qt::CTRL | Qt::Key_P, "Drucken...");
     addCommand(Command::SavePdf, "Als &PDF speichern...", {}, "Berechnung als PDF-Datei speichern");
     for (int slot = 1; slot <= kRecentSlots; ++slot)
@@ -145,9 +145,8 @@ void MainWindow::buildCommands()
             [this] { requestTool(InputId::RoofArea, ToolKey::B); });
     connect(command(Command::WindowArea), &QAction::triggered, this,
             [this] { requestTool(InputId::WindowArea, ToolKey::B); });
-    connect(command(Command::CloseAllWindowsItem), &QAction::triggered, this,
-            &MainWindow::AlleFensterSchliessen);
-    connect(command(Command::CloseAllWindows), &QAction::triggered, this, &MainWindow::AlleFensterSchliessen);
+    connect(command(Command::CloseAllWindowsItem), &QAction::triggered, this, &MainWindow::closeAllWindows);
+    connect(command(Command::CloseAllWindows), &QAction::triggered, this, &MainWindow::closeAllWindows);
     connect(command(Command::ShowToolBar), &QAction::triggered, this, &MainWindow::toggleToolBar);
     connect(command(Command::Escape), &QAction::triggered, this, &MainWindow::confirmEscape);
 }
@@ -157,7 +156,7 @@ void MainWindow::buildMenus()
     auto add = [this](QMenu* menu, Command command) { menu->addAction(this->command(command)); };
 
     QMenu* file = menuBar()->addMenu("&Datei");
-    for (Command command : {Command::New, Command::Open, Command::Save, Command::SaveAs})
+    for (Command command : {Command::New, Command::Open, Command::Save, Command::saveBuildingAs})
         add(file, command);
     file->addSeparator();
     add(file, Command::Print);
@@ -214,7 +213,7 @@ void MainWindow::buildMenus()
 void MainWindow::buildToolBar()
 {
     m_toolBar = new QToolBar("Symbolleiste", this);
-    m_toolBar->setObjectName("ToolBar1");
+    m_toolBar->setObjectName("toolBar");
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(22, 22));
@@ -241,7 +240,7 @@ void MainWindow::buildToolBar()
     add(Command::BuildingInfo);
 
     m_designation = new InputEdit(InputEdit::Filter::None);
-    m_designation->setObjectName("Edit14");
+    m_designation->setObjectName("designationInput");
     m_designation->setMaxLength(60);
     m_designation->setFixedWidth(220);
     m_designation->setPlaceholderText("Gebäudebezeichnung");
@@ -283,7 +282,7 @@ void MainWindow::toggleToolBar(bool show)
     layout()->activate(); // the window's minimum size follows the tool bar before it is resized
     if (!isMaximized() && !isFullScreen())
         resize(width(), newHeight);
-    Vorgaben_Speichern(m_session.settings, m_session.programDir, m_dialogs);
+    saveSettings(m_session.settings, m_session.programDir, m_dialogs);
 }
 
 void MainWindow::confirmEscape()

@@ -28,33 +28,33 @@ const char* controlName(InputId id)
 {
     switch (id) {
     case InputId::Length:
-        return "Edit1";
+        return "lengthInput";
     case InputId::Width:
-        return "Edit2";
+        return "widthInput";
     case InputId::HeatedHeight:
-        return "Edit3";
+        return "heatedHeightInput";
     case InputId::KOuterWall:
-        return "Edit5";
+        return "outerWallKInput";
     case InputId::KWindow:
-        return "Edit6";
+        return "windowKInput";
     case InputId::RFloor:
-        return "Edit7";
+        return "floorRInput";
     case InputId::KRoof:
-        return "Edit8";
+        return "roofKInput";
     case InputId::Storeys:
-        return "Edit9";
+        return "storeysInput";
     case InputId::WindowArea:
-        return "Edit11";
+        return "windowAreaInput";
     case InputId::RoofArea:
-        return "Edit4";
+        return "roofAreaInput";
     case InputId::RoofVolume:
-        return "Edit13";
+        return "roofVolumeInput";
     case InputId::GableArea:
-        return "Edit10";
+        return "gableAreaInput";
     case InputId::RGroundWall:
-        return "Edit12";
+        return "groundWallRInput";
     case InputId::GroundWallHeight:
-        return "Edit17";
+        return "groundWallHeightInput";
     }
     return "";
 }
@@ -193,7 +193,7 @@ QWidget* MainWindow::buildOtherGroup()
 
     // The up-down control of the storeys; the arrow keys in the input do the same.
     auto* upDown = new QWidget;
-    upDown->setObjectName("UpDown2");
+    upDown->setObjectName("storeysUpDown");
     auto* arrows = new QVBoxLayout(upDown);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
@@ -247,8 +247,8 @@ QWidget* MainWindow::buildRoofGroup()
     auto* choices = new QVBoxLayout;
     m_radio[0] = new QRadioButton("&unbeheizt/Flachdach");
     m_radio[1] = new QRadioButton("behei&zt");
-    m_radio[0]->setObjectName("RadioButton1");
-    m_radio[1]->setObjectName("RadioButton2");
+    m_radio[0]->setObjectName("roofSpaceUnheatedOption");
+    m_radio[1]->setObjectName("roofSpaceHeatedOption");
     choices->addWidget(m_radio[0]);
     choices->addWidget(m_radio[1]);
     choices->addStretch(1);
@@ -301,8 +301,8 @@ QWidget* MainWindow::buildCellarGroup()
     auto* grid = inputGrid(group);
     m_radio[2] = new QRadioButton("u&nbeheizt/nicht vorhanden");
     m_radio[3] = new QRadioButton("beheiz&t");
-    m_radio[2]->setObjectName("RadioButton3");
-    m_radio[3]->setObjectName("RadioButton4");
+    m_radio[2]->setObjectName("cellarUnheatedOption");
+    m_radio[3]->setObjectName("cellarHeatedOption");
     auto* choices = new QHBoxLayout;
     choices->addWidget(m_radio[2]);
     choices->addWidget(m_radio[3]);
@@ -345,7 +345,7 @@ void MainWindow::buildCentralWidget()
 
     // The input panel: three groups, the roof space and the cellar below them.
     m_inputPanel = buildDimensionsGroup();
-    m_inputPanel->setObjectName("Panel14");
+    m_inputPanel->setObjectName("inputPanel");
     grid->addWidget(m_inputPanel, 0, 0);
     grid->addWidget(buildComponentsGroup(), 0, 1);
     grid->addWidget(buildOtherGroup(), 0, 2);
@@ -356,7 +356,6 @@ void MainWindow::buildCentralWidget()
 
     // Results heading with its divider and the increase notice beside it.
     auto* heading = new QWidget;
-    heading->setObjectName("Panel15");
     auto* headingRow = new QHBoxLayout(heading);
     headingRow->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel("Ergebnisse der Heizlastberechnung");
@@ -364,10 +363,9 @@ void MainWindow::buildCentralWidget()
     bold.setBold(true);
     title->setFont(bold);
     auto* divider = new QFrame;
-    divider->setObjectName("Panel13");
     divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     m_increaseNotice = new QLabel;
-    m_increaseNotice->setObjectName("Panel12");
+    m_increaseNotice->setObjectName("loadIncreaseNotice");
     m_increaseNotice->setFont(bold);
     QPalette red = m_increaseNotice->palette();
     red.setColor(QPalette::WindowText, Qt::red);

@@ -89,7 +89,7 @@ void WelcomeWindow::buildLayout()
     layout->addLayout(bottom);
 }
 
-void WelcomeWindow::Startprozeduren(const QRect& mainWindowGeometry, int extraWidth, int extraHeight)
+void WelcomeWindow::placeAndFill(const QRect& mainWindowGeometry, int extraWidth, int extraHeight)
 {
     const QSize content = sizeHint();
     const int width = content.width() + 25 + extraWidth;

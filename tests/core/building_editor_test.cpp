@@ -61,7 +61,7 @@ class FakeEditorView final : public BuildingEditorView
     void enableTakeBack(bool enabled) override { takeBackEnabled = enabled; }
     void setTemperatureLine(const QString&) override {}
     void setDesignation(const QString&) override {}
-    void FormCaptionAnpassen(const QString&) override {}
+    void showFileNameInCaption(const QString&) override {}
     void setStatusText(const QString& text) override { status = text; }
     void refreshToolWindows() override { ++toolWindowRefreshes; }
     void showRecentFiles(const RecentMenu&) override {}

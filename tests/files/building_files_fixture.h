@@ -74,7 +74,7 @@ class BuildingFilesTest : public ::testing::Test
         view.files = &files;
         // The start routine's reset.
         view.starting = true;
-        files.ResetBuilding();
+        files.resetBuilding();
         view.starting = false;
     }
 
@@ -94,13 +94,13 @@ class BuildingFilesTest : public ::testing::Test
     void saveAs(const QString& target)
     {
         dialogs.files.push_back(target);
-        files.SaveAs();
+        files.saveBuildingAs();
     }
 
     void openWithDialog(const QString& target)
     {
         dialogs.files.push_back(target);
-        files.OpenWithDialog();
+        files.openWithFileDialog();
     }
 
     void expectNewBuildingShown()

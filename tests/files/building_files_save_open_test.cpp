@@ -32,7 +32,7 @@ TEST_F(BuildingFilesTest, SaveAndOpenRoundTripRestoresEveryInputAndFlag)
     EXPECT_FALSE(session.file.BuildingOpened);
 
     const int refreshesBefore = view.toolWindowRefreshes;
-    files.NewBuilding(); // saved: no question
+    files.startNewBuilding(); // saved: no question
     EXPECT_TRUE(dialogs.shown.empty());
     expectNewBuildingShown();
     EXPECT_EQ(view.toolWindowRefreshes, refreshesBefore + 1) << "open tools follow the new building";
@@ -62,7 +62,7 @@ TEST_F(BuildingFilesTest, SaveAndOpenRoundTripRestoresEveryInputAndFlag)
     // Save on a building from a file writes to it without a dialog, and writes the settings file.
     QFile::remove(settingsFilePath(folder));
     view.type(KWindow, QStringLiteral("1,1"));
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(decodeBuilding(bytesOf(target))->KWindow, 1.1f);
     EXPECT_TRUE(QFile::exists(settingsFilePath(folder)));
@@ -98,8 +98,8 @@ TEST_F(BuildingFilesTest, SaveWithUnreadableInputsWritesNothing)
     saveAs(path("Haus.orv"));
     view.type(Length, QStringLiteral("1,,2"));
     dialogs.shown.clear();
-    files.Save();
-    files.SaveAs();
+    files.saveBuilding();
+    files.saveBuildingAs();
     EXPECT_EQ(dialogs.texts(), QStringList(2, QString::fromUtf8(kInputErrorMessage)));
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_FALSE(session.file.BuildingSaved);
@@ -163,7 +163,7 @@ TEST_F(BuildingFilesTest, OpenByPathFailureKeepsPathAndShowsEmptyBuilding)
     typeHouse();
     saveAs(path("Haus.orv"));
     session.file.FileToOpen = path("fehlt.orv");
-    EXPECT_EQ(files.OpenByPath(), OpenOutcome::Failed);
+    EXPECT_EQ(files.openFileToOpen(), OpenOutcome::Failed);
     EXPECT_EQ(
         dialogs.shown.back(),
         (Message{QStringLiteral("FEHLER! Datei ") + path("fehlt.orv") + QStringLiteral(" ist nicht lesbar."),
@@ -209,7 +209,7 @@ TEST_F(BuildingFilesTest, FailedSaveAsOfAnOpenedBuildingKeepsTheQuickSaveTarget)
 
     // Save as failed, so the building is not saved: Save asks again rather than writing blindly.
     dialogs.files.push_back(path("Haus.orv"));
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingWidth, 9.0f);
 }
 
@@ -226,7 +226,7 @@ TEST_F(BuildingFilesTest, FailedQuickSaveKeepsOldFileWhole)
 
     {
         test::FileSizeLimit full(100);
-        files.Save();
+        files.saveBuilding();
     }
 
     EXPECT_EQ(bytesOf(target), old);

@@ -14,7 +14,7 @@ TEST_F(BuildingFilesTest, OpenAndSaveAsEnterRecentListAndRecentEntriesOpen)
     EXPECT_EQ(*view.recent.entries[0], QStringLiteral("&1  Haus A"));
     EXPECT_TRUE(view.recent.separatorVisible);
     SettingsRecord onDisk;
-    ASSERT_EQ(Vorgaben_einlesen(onDisk, folder, dialogs), 0);
+    ASSERT_EQ(loadSettings(onDisk, folder, dialogs), 0);
     EXPECT_EQ(onDisk.RecentFiles[0], path("Haus A.orv"));
     EXPECT_EQ(onDisk.RecentCaptions[0], QStringLiteral("Haus A"));
 
@@ -64,7 +64,7 @@ TEST_F(BuildingFilesTest, AutoSaveOnEveryAcceptedChangeOnly)
 
 TEST_F(BuildingFilesTest, FailedAutoSaveSwitchesItOffForThisRun)
 {
-    ASSERT_TRUE(Vorgaben_Speichern(session.settings, folder, dialogs));
+    ASSERT_TRUE(saveSettings(session.settings, folder, dialogs));
     session.programDir = path("fehlt/");
     view.type(Length, QStringLiteral("10"));
     view.type(Length, QStringLiteral("11"));
@@ -78,7 +78,7 @@ TEST_F(BuildingFilesTest, FailedAutoSaveSwitchesItOffForThisRun)
     EXPECT_FALSE(session.settings.AutoSave);
     EXPECT_EQ(session.file.AutoSaveCount, 0);
     SettingsRecord onDisk;
-    Vorgaben_einlesen(onDisk, folder, dialogs);
+    loadSettings(onDisk, folder, dialogs);
     EXPECT_TRUE(onDisk.AutoSave) << "the file keeps its value until next written";
 }
 
@@ -104,7 +104,7 @@ TEST_F(BuildingFilesTest, StartTimerOpensCommandLineFileOrOffersWelcome)
     typeHouse();
     QDir().mkpath(path("some folder"));
     saveAs(path("some folder/Haus Meier.orv"));
-    files.NewBuilding();
+    files.startNewBuilding();
 
     const QStringList split =
         (QStringLiteral("orvenna ") + path("some folder/Haus Meier.orv")).split(QLatin1Char(' '));

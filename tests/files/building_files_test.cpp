@@ -12,7 +12,7 @@ TEST_F(BuildingFilesTest, ResetShowsNewBuildingWithSettingsDefaults)
     typeHouse();
     session.file.CurrentFilePath = path("alt.orv");
     dialogs.answers.push_back(MessageAnswer::No);
-    files.NewBuilding();
+    files.startNewBuilding();
 
     expectNewBuildingShown();
     EXPECT_EQ(session.file.CurrentFileName, QStringLiteral("Neues Gebäude"));
@@ -30,12 +30,12 @@ TEST_F(BuildingFilesTest, ResetShowsNewBuildingWithSettingsDefaults)
 
 TEST_F(BuildingFilesTest, SafetyQuestionOnlyForChangedNonEmptyBuilding)
 {
-    files.NewBuilding(); // untouched start: nothing to ask
+    files.startNewBuilding(); // untouched start: nothing to ask
     EXPECT_TRUE(dialogs.shown.empty());
 
     view.type(Storeys, QStringLiteral("2"));
     dialogs.answers.push_back(MessageAnswer::Cancel);
-    files.NewBuilding();
+    files.startNewBuilding();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0], (Message{kUnsaved, QStringLiteral("Hinweis!"), MessageIcon::Warning,
                                          MessageButtons::YesNoCancel}));
@@ -43,12 +43,12 @@ TEST_F(BuildingFilesTest, SafetyQuestionOnlyForChangedNonEmptyBuilding)
 
     view.type(Storeys, QStringLiteral("1"));
     EXPECT_TRUE(session.file.BuildingModified);
-    files.NewBuilding(); // changed back to empty: no question
+    files.startNewBuilding(); // changed back to empty: no question
     EXPECT_EQ(dialogs.shown.size(), 1u);
 
     view.type(Length, QStringLiteral("5"));
     session.settings.AskSaveBeforeDiscard = false;
-    files.NewBuilding();
+    files.startNewBuilding();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(textOf(view.inputs, Length).isEmpty());
 }
@@ -118,10 +118,10 @@ TEST_F(BuildingFilesTest, LongerFileIsReadButNeverQuickSavedOver)
     // Ctrl+S and the safety question's Yes both ask for a name instead of overwriting.
     view.type(Width, QStringLiteral("9"));
     dialogs.files.push_back(std::nullopt);
-    files.Save();
+    files.saveBuilding();
     dialogs.answers.push_back(MessageAnswer::Yes);
     dialogs.files.push_back(std::nullopt);
-    EXPECT_FALSE(files.SafetyQuestion(false));
+    EXPECT_FALSE(files.askSafetyQuestion(false));
     EXPECT_EQ(dialogs.fileRequests.size(), 3u);
     EXPECT_EQ(dialogs.fileRequests.back().title, QStringLiteral("Gebäudedatei speichern"));
     EXPECT_EQ(bytesOf(path("Notizen.txt")), text);
@@ -129,7 +129,7 @@ TEST_F(BuildingFilesTest, LongerFileIsReadButNeverQuickSavedOver)
     // Saved under a name of its own, the building is an ordinary file again.
     saveAs(path("Haus.orv"));
     view.type(Width, QStringLiteral("10"));
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(dialogs.fileRequests.size(), 4u);
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingWidth, 10.0f);
     EXPECT_EQ(bytesOf(path("Notizen.txt")), text);
@@ -137,10 +137,10 @@ TEST_F(BuildingFilesTest, LongerFileIsReadButNeverQuickSavedOver)
     // A building file of exactly one record opened by path is quick-saved as before, without a notice.
     const std::size_t notices = dialogs.shown.size();
     session.file.FileToOpen = path("Haus.orv");
-    EXPECT_EQ(files.OpenByPath(), OpenOutcome::Opened);
+    EXPECT_EQ(files.openFileToOpen(), OpenOutcome::Opened);
     EXPECT_EQ(view.status, QStringLiteral(" Geöffnet: ") + path("Haus.orv"));
     view.type(Width, QStringLiteral("11"));
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(dialogs.shown.size(), notices);
     EXPECT_EQ(dialogs.fileRequests.size(), 4u);
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingWidth, 11.0f);
@@ -156,9 +156,9 @@ TEST_F(BuildingFilesTest, SettingsThatCannotBeWrittenAreReportedOncePerRun)
     ASSERT_TRUE(writeBytes(path("datei"), "x"));
     session.programDir = path("datei") + QLatin1Char('/');
     view.type(Width, QStringLiteral("9"));
-    files.Save();
+    files.saveBuilding();
     view.type(Width, QStringLiteral("10"));
-    files.Save();
+    files.saveBuilding();
     ASSERT_EQ(dialogs.shown.size(), before + 1);
     EXPECT_EQ(dialogs.shown.back().text,
               QStringLiteral("Die Einstellungsdatei ") + settingsFilePath(session.programDir) +
@@ -171,7 +171,7 @@ TEST_F(BuildingFilesTest, SettingsThatCannotBeWrittenAreReportedOncePerRun)
 
 TEST_F(BuildingFilesTest, WriteProtectedSettingsAreReportedAtStartAndBuildingSavesStayQuiet)
 {
-    ASSERT_TRUE(Vorgaben_Speichern(session.settings, folder, dialogs));
+    ASSERT_TRUE(saveSettings(session.settings, folder, dialogs));
     const auto folderRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                               QFileDevice::ReadOther | QFileDevice::ExeOther;
     ASSERT_TRUE(test::prepareForUnprivileged(dir.path(), folderRights));
@@ -182,15 +182,15 @@ TEST_F(BuildingFilesTest, WriteProtectedSettingsAreReportedAtStartAndBuildingSav
         test::ScriptedDialogs messages;
         test::FakeBuildingView window{run, messages};
         BuildingFiles commands{run, messages, window};
-        if (Vorgaben_einlesen(run.settings, folder, messages) != 0)
+        if (loadSettings(run.settings, folder, messages) != 0)
             return false;
         warnIfSettingsReadOnly(run, messages);
-        commands.ResetBuilding();
+        commands.resetBuilding();
         window.type(Length, QStringLiteral("10"));
         messages.files.push_back(folder + QStringLiteral("Haus.orv"));
-        commands.Save(); // Save as, then the recent-file list would be written
+        commands.saveBuilding(); // Save as, then the recent-file list would be written
         window.type(Length, QStringLiteral("11"));
-        commands.Save(); // quick save, then the settings would be written
+        commands.saveBuilding(); // quick save, then the settings would be written
         const auto saved = readBuildingFile(folder + QStringLiteral("Haus.orv"));
         return messages.shown.size() == 1 &&
                messages.shown[0].text.startsWith(QStringLiteral("Die Einstellungsdatei ") +
@@ -204,24 +204,24 @@ TEST_F(BuildingFilesTest, SafetyQuestionAnswers)
 {
     typeHouse();
     dialogs.answers.push_back(MessageAnswer::No);
-    EXPECT_TRUE(files.SafetyQuestion(false));
+    EXPECT_TRUE(files.askSafetyQuestion(false));
 
     // Yes on a building never saved: the save dialog; cancelling it keeps the building.
     dialogs.answers.push_back(MessageAnswer::Yes);
     dialogs.files.push_back(std::nullopt);
-    EXPECT_FALSE(files.SafetyQuestion(true));
+    EXPECT_FALSE(files.askSafetyQuestion(true));
     EXPECT_EQ(dialogs.shown.back().caption, QStringLiteral("Programm beenden..."));
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
 
     dialogs.answers.push_back(MessageAnswer::Yes);
     dialogs.files.push_back(path("Haus.orv"));
-    EXPECT_TRUE(files.SafetyQuestion(false));
+    EXPECT_TRUE(files.askSafetyQuestion(false));
     EXPECT_EQ(bytesOf(path("Haus.orv")).size(), BuildingRecord::Size);
 
     // Yes on a building with a file: quick save without a dialog.
     view.type(Width, QStringLiteral("9"));
     dialogs.answers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(files.SafetyQuestion(false));
+    EXPECT_TRUE(files.askSafetyQuestion(false));
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingWidth, 9.0f);
 }
@@ -233,7 +233,7 @@ TEST_F(BuildingFilesTest, FailedQuickSaveInSafetyQuestionRefusesWithoutSecondAtt
     view.type(Width, QStringLiteral("9"));
     session.file.CurrentFilePath = path("fehlt/Haus.orv");
     dialogs.answers.push_back(MessageAnswer::Yes);
-    EXPECT_FALSE(files.SafetyQuestion(true));
+    EXPECT_FALSE(files.askSafetyQuestion(true));
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Fehler bei Datenträgerzugriff."));
     EXPECT_EQ(dialogs.fileRequests.size(), 1u) << "no save dialog after the failed quick save";
 }

@@ -27,7 +27,7 @@ class ReportCommandsTest : public MainWindowTest
         EXPECT_EQ(command("APdfSpeichern")->isEnabled(), printable);
     }
     BuildingInfoDialog* infoDialog() { return app->commands().buildingInfoDialog(); }
-    QLineEdit* designation() { return control<QLineEdit>("Edit14"); }
+    QLineEdit* designation() { return control<QLineEdit>("designationInput"); }
 };
 
 TEST_F(ReportCommandsTest, PrintingAndPdfFollowValidResults)

@@ -26,7 +26,7 @@ InfoCommands::InfoCommands(Session& session, Dialogs& dialogs, MainWindow& windo
         connect(action, &QAction::triggered, this, handler);
     };
     bind(Command::ProgramInfo, &InfoCommands::showProgramInfo);
-    bind(Command::EnvironmentInfo, &InfoCommands::UmgebungsInfo);
+    bind(Command::EnvironmentInfo, &InfoCommands::showEnvironmentInfo);
 
     // A hidden item: only its shortcut reaches it.
     auto* about = new QAction("Programminfo (kurz)", this);
@@ -61,7 +61,7 @@ QMessageBox* InfoCommands::aboutBox() const
     return m_about;
 }
 
-void InfoCommands::UmgebungsInfo()
+void InfoCommands::showEnvironmentInfo()
 {
     EnvironmentFacts facts;
     facts.version = QString::fromUtf8(kProgramVersion);
@@ -98,7 +98,7 @@ void InfoCommands::showProgramInfo()
         m_programInfo = new ProgramInfoWindow(m_session, &m_window);
         m_window.registerAuxiliaryWindow(m_programInfo);
     }
-    m_programInfo->Startprozeduren(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());
+    m_programInfo->placeAndFill(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());
 }
 
 void InfoCommands::showStateDisplay()
@@ -108,7 +108,7 @@ void InfoCommands::showStateDisplay()
     m_stateDisplay = new StateDisplay(m_session, m_window);
     m_window.registerAuxiliaryWindow(m_stateDisplay);
     m_stateDisplay->show();
-    m_stateDisplay->Startprozeduren();
+    m_stateDisplay->placeAndFill();
 }
 
 } // namespace orv

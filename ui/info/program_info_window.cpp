@@ -84,7 +84,7 @@ ProgramInfoWindow::ProgramInfoWindow(const Session& session, QWidget* parent) : 
     setMinimumWidth(520);
 }
 
-void ProgramInfoWindow::Startprozeduren(const QRect& main, int extraWidth, int extraHeight)
+void ProgramInfoWindow::placeAndFill(const QRect& main, int extraWidth, int extraHeight)
 {
     const QSize natural = sizeHint();
     resize(natural.width() + extraWidth,

@@ -168,7 +168,7 @@ QWidget* StateDisplay::buildValueGroup(int index)
     return box;
 }
 
-void StateDisplay::Startprozeduren()
+void StateDisplay::placeAndFill()
 {
     // Left of the main window, but never beyond the screen's left edge where the main window stands close to
     // it.

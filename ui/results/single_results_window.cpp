@@ -110,12 +110,12 @@ void SingleResultsWindow::place()
     move(main.left() + (main.width() - frameGeometry().width()) / 2, main.top() + 68);
 }
 
-void SingleResultsWindow::WerteEintragen()
+void SingleResultsWindow::fillFromRecords()
 {
     m_roofCaption->setText(singleResultsRoofCaption(m_session.building.RoofSpaceHeated));
     const auto texts = singleResultTexts(m_session.building, m_session.results);
     if (!texts) {
-        EinzelergebnisseLoeschen();
+        clearSingleResults();
         return;
     }
     for (int i = 0; i < SingleResultTexts::kValues; ++i) {
@@ -128,7 +128,7 @@ void SingleResultsWindow::WerteEintragen()
     }
 }
 
-void SingleResultsWindow::EinzelergebnisseLoeschen()
+void SingleResultsWindow::clearSingleResults()
 {
     // Greyed as well as empty, so nobody mistakes the window for a result of the current inputs.
     for (QLabel* value : m_values) {

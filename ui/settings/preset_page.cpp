@@ -101,7 +101,7 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
 
     m_nameCaption = new QLabel;
     m_name = new InputEdit(InputEdit::Filter::None);
-    m_name->setObjectName("Edit10");
+    m_name->setObjectName("presetNameInput");
     m_name->setToolTip("Hier können Sie einen eigenen Namen festlegen");
     m_nameUnit = new QLabel("k-Werte");
     m_namePanel = new QLabel;
@@ -124,16 +124,18 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
         const char* textName;
     };
     const Row kRows[] = {
-        {N::KOuterWall, "A&ußenwand:", "k-Wert der freistehenden Außenwand (b: Berechnen)", "Edit4", "Edit7"},
+        {N::KOuterWall, "A&ußenwand:", "k-Wert der freistehenden Außenwand (b: Berechnen)",
+         "presetOuterWallKInput", "presetOuterWallText"},
         {N::KWindow, "&Fenster:",
          "nach DIN4701 darf eine Sonnenkorrektur abgezogen werden (beträgt z.B. für Klarglas-Fenster 0,3 "
          "W/(m²K) ) ",
-         "Edit13", "Edit8"},
+         "presetWindowKInput", "presetWindowText"},
         {N::KRoof, "De&cke bzw. Dach:", "k-Wert der Decke zum Dach bzw. des Flachdachs (b: Berechnen)",
-         "Edit14", "Edit9"},
-        {N::RFloor, "Fu&ßboden:", "R-Wert des Fußbodens zum Erdreich (b: Berechnen)", "Edit15", "Edit12"},
-        {N::RGroundWall, "Außen&wand:", "R-Wert der erdreichberührten Außenwand (b: Berechnen)", "Edit16",
-         "Edit17"},
+         "presetRoofKInput", "presetRoofText"},
+        {N::RFloor, "Fu&ßboden:", "R-Wert des Fußbodens zum Erdreich (b: Berechnen)", "presetFloorRInput",
+         "presetFloorText"},
+        {N::RGroundWall, "Außen&wand:", "R-Wert der erdreichberührten Außenwand (b: Berechnen)",
+         "presetGroundWallRInput", "presetGroundWallText"},
     };
     auto* kGroup = new QGroupBox("k-Werte in W/(m²K)");
     auto* rGroup = new QGroupBox("R-Werte (erdreichberührte Bauteile) in m²K/W");
@@ -236,7 +238,7 @@ PresetTexts PresetPage::texts() const
     return t;
 }
 
-void PresetPage::SpeedButtonWechseln(bool moveFocus)
+void PresetPage::showActiveSlot(bool moveFocus)
 {
     const int slot = m_activeSlot;
     m_slots->button(slot)->setChecked(true);
@@ -257,7 +259,7 @@ void PresetPage::SpeedButtonWechseln(bool moveFocus)
         numberEdit(N::KOuterWall)->setFocus();
 }
 
-bool PresetPage::kWerteEinlesen()
+bool PresetPage::takeInActiveSlot()
 {
     const int slot = m_activeSlot;
     const std::vector<PresetProblem> problems =
@@ -279,10 +281,10 @@ bool PresetPage::kWerteEinlesen()
 
 void PresetPage::moveToSlot(int slot)
 {
-    if (!kWerteEinlesen())
+    if (!takeInActiveSlot())
         return;
     m_activeSlot = slot;
-    SpeedButtonWechseln();
+    showActiveSlot();
 }
 
 void PresetPage::setFactoryValues()

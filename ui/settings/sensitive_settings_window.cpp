@@ -45,8 +45,11 @@ SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dial
     setWindowTitle("Sensible Einstellungen");
     setAttribute(Qt::WA_DeleteOnClose);
 
-    static const char* const editNames[kSensitiveFieldCount] = {"Edit4", "Edit6", "Edit5", "Edit1",
-                                                                "Edit2", "Edit3", "Edit7", "Edit8"};
+    static const char* const editNames[kSensitiveFieldCount] = {
+        "loadIncreaseInput",           "windowGrowVerticalInput",
+        "windowGrowHorizontalInput",   "airDensityInput",
+        "airHeatCapacityInput",        "groundConductivityInput",
+        "innerSurfaceResistanceInput", "outerSurfaceResistanceInput"};
     for (int i = 0; i < kSensitiveFieldCount; ++i) {
         QLineEdit* edit = nullptr;
         if (F(i) == F::LoadIncreasePercent) {
@@ -82,7 +85,6 @@ SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dial
     top->setColumnStretch(3, 1);
 
     auto* constants = new QGroupBox("Konstanten");
-    constants->setObjectName("GroupBox1");
     auto* grid = new QGridLayout(constants);
     row(grid, 0, "Di&chte Luft [kg/m³]", F::AirDensity, {});
     row(grid, 1, "&Wärmekapazität Luft [kJ/(kgK)", F::AirHeatCapacity, {});
@@ -91,14 +93,15 @@ SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dial
     row(grid, 4, "ä&ußerer Wärmeübergangswiderstand Ra", F::OuterSurfaceResistance, {});
     grid->setColumnStretch(2, 1);
 
-    m_startMaximized = namedCheckBox(QStringLiteral("CheckBox2"), "Hauptfenster zu Beginn &maximiert öffnen");
-    m_mainOnly = namedCheckBox(QStringLiteral("CheckBox3"), "&nur Hauptfenster vergrößern");
-    m_plausibility =
-        namedCheckBox(QStringLiteral("CheckBox4"), "&Plausibilitätskontrollen vornehmen / Eingaben prüfen");
+    m_startMaximized =
+        namedCheckBox(QStringLiteral("startMaximizedBox"), "Hauptfenster zu Beginn &maximiert öffnen");
+    m_mainOnly = namedCheckBox(QStringLiteral("maximizeMainOnlyBox"), "&nur Hauptfenster vergrößern");
+    m_plausibility = namedCheckBox(QStringLiteral("plausibilityChecksBox"),
+                                   "&Plausibilitätskontrollen vornehmen / Eingaben prüfen");
     m_confirmDelete =
-        namedCheckBox(QStringLiteral("CheckBox5"), "Sicherheitsnachfrage vor dem &Löschen von Daten");
+        namedCheckBox(QStringLiteral("confirmDeleteBox"), "Sicherheitsnachfrage vor dem &Löschen von Daten");
     m_password = namedCheckBox(
-        QStringLiteral("CheckBox6"),
+        QStringLiteral("presetPasswordBox"),
         QStringLiteral("Pa&ßwort \"%1\" bei Paßwortabfrage vorgeben").arg(QLatin1String(kSensitivePassword)));
     askBeforeSwitchingOff(m_plausibility, m_dialogs, "Plausibilitätskontrolle deaktivieren",
                           kPlausibilityText);
@@ -173,7 +176,7 @@ void SensitiveSettingsWindow::save()
         edit(problem->field)->selectAll();
         return;
     }
-    Vorgaben_Speichern(settings, m_session.programDir, m_dialogs);
+    saveSettings(settings, m_session.programDir, m_dialogs);
     const bool growthChanged =
         settings.WindowGrowVertical != oldVertical || settings.WindowGrowHorizontal != oldHorizontal;
     close();

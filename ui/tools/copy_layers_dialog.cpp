@@ -79,7 +79,7 @@ int CopyLayersDialog::selectedKind() const
     return 0;
 }
 
-void CopyLayersDialog::Startprozeduren(const QRect& calculator)
+void CopyLayersDialog::placeAndFill(const QRect& calculator)
 {
     layout()->activate();
     const QSize size = sizeHint();

@@ -56,9 +56,9 @@ RoofWindow::RoofWindow(Session& session, Dialogs& dialogs, MainWindow& window)
     connect(m_heightOption, &QRadioButton::clicked, this, [this] { selectMode(true); });
     for (InputEdit* edit : {m_pitch, m_height})
         connect(edit, &QLineEdit::textEdited, m_calculate, [this] { m_calculate->setEnabled(true); });
-    connect(m_swap, &QPushButton::clicked, this, &RoofWindow::BitBtn3Click);
-    connect(m_calculate, &QPushButton::clicked, this, &RoofWindow::Berechnen);
-    connect(m_handOver, &QPushButton::clicked, this, &RoofWindow::bitbtn1Click);
+    connect(m_swap, &QPushButton::clicked, this, &RoofWindow::swapLengthAndWidth);
+    connect(m_calculate, &QPushButton::clicked, this, &RoofWindow::calculateFromEntry);
+    connect(m_handOver, &QPushButton::clicked, this, &RoofWindow::handOverRoof);
     connect(m_cancel, &QPushButton::clicked, this, &RoofWindow::reject);
 }
 
@@ -155,17 +155,17 @@ void RoofWindow::buildLayout()
     setTabOrder(m_height, m_swap);
 }
 
-void RoofWindow::Startprozeduren()
+void RoofWindow::placeAndFill()
 {
     placeToolWindow(*this, m_window, kTopOffset);
-    EingabenEinlesen();
+    fillRoofFromBuilding();
     show();
     raiseToolWindow(*this);
     // The fill chose the field to type in; showing the window must not move the focus elsewhere.
     (m_heightOption->isChecked() ? m_height : m_pitch)->setFocus();
 }
 
-void RoofWindow::EingabenEinlesen()
+void RoofWindow::fillRoofFromBuilding()
 {
     const BuildingRecord& b = m_session.building;
     showDimensions();
@@ -207,7 +207,7 @@ void RoofWindow::selectMode(bool byHeight)
     active->setFocus();
 }
 
-void RoofWindow::Berechnen()
+void RoofWindow::calculateFromEntry()
 {
     const bool byHeight = m_heightOption->isChecked();
     const RoofInput in{byHeight,
@@ -255,7 +255,7 @@ void RoofWindow::forgetResult()
     m_handOver->setEnabled(false);
 }
 
-void RoofWindow::BitBtn3Click()
+void RoofWindow::swapLengthAndWidth()
 {
     BuildingRecord& b = m_session.building;
     std::swap(b.BuildingLength, b.BuildingWidth);
@@ -267,7 +267,7 @@ void RoofWindow::BitBtn3Click()
     m_calculate->setFocus();
 }
 
-void RoofWindow::bitbtn1Click()
+void RoofWindow::handOverRoof()
 {
     if (!m_result)
         return;

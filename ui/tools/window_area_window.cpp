@@ -39,11 +39,11 @@ WindowAreaWindow::WindowAreaWindow(Session& session, Dialogs& dialogs, MainWindo
 
     connect(m_list, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_filling && item->column() != kAreaColumn)
-            AutomatischesBerechnen();
+            recalculateWindowArea();
     });
-    connect(m_estimate, &QCheckBox::clicked, this, &WindowAreaWindow::CheckBox1Click);
-    connect(m_percent, &QLineEdit::textEdited, this, &WindowAreaWindow::AutomatischesBerechnen);
-    connect(m_handOver, &QPushButton::clicked, this, &WindowAreaWindow::BitBtn1Click);
+    connect(m_estimate, &QCheckBox::clicked, this, &WindowAreaWindow::estimateBoxClicked);
+    connect(m_percent, &QLineEdit::textEdited, this, &WindowAreaWindow::recalculateWindowArea);
+    connect(m_handOver, &QPushButton::clicked, this, &WindowAreaWindow::handOverWindowArea);
     connect(m_cancel, &QPushButton::clicked, this, &WindowAreaWindow::reject);
 }
 
@@ -65,7 +65,7 @@ void WindowAreaWindow::buildLayout()
         m_list->setColumnWidth(column, kColumnWidths[column]);
     // Cells are typed through the key filter of the real-number inputs and counted at every key, not only
     // when the cell is left.
-    m_list->setItemDelegate(new LiveCellDelegate(m_list, Real_Press));
+    m_list->setItemDelegate(new LiveCellDelegate(m_list, filterRealKey));
     m_list->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -141,11 +141,11 @@ void WindowAreaWindow::buildLayout()
     setEstimateMode(false);
 }
 
-void WindowAreaWindow::Startprozeduren()
+void WindowAreaWindow::placeAndFill()
 {
     placeToolWindow(*this, m_window, kTopOffset);
     show();
-    werteEintragen();
+    refillFromBuilding();
     raiseToolWindow(*this);
 }
 
@@ -157,7 +157,7 @@ void WindowAreaWindow::determineWallArea()
                               text(InputId::GableArea), m_session.building.RoofSpaceHeated});
 }
 
-void WindowAreaWindow::werteEintragen()
+void WindowAreaWindow::refillFromBuilding()
 {
     determineWallArea();
     fillList();
@@ -186,7 +186,7 @@ void WindowAreaWindow::fillList()
             m_list->setCurrentCell(0, 0);
     }
     m_filling = false;
-    AutomatischesBerechnen();
+    recalculateWindowArea();
 }
 
 void WindowAreaWindow::setEstimateMode(bool estimate)
@@ -197,7 +197,7 @@ void WindowAreaWindow::setEstimateMode(bool estimate)
     m_list->setEnabled(!estimate);
 }
 
-void WindowAreaWindow::CheckBox1Click(bool ticked)
+void WindowAreaWindow::estimateBoxClicked(bool ticked)
 {
     BuildingRecord& b = m_session.building;
     if (ticked && !m_wallArea) {
@@ -233,7 +233,7 @@ WindowListTexts WindowAreaWindow::listTexts() const
     return rows;
 }
 
-void WindowAreaWindow::AutomatischesBerechnen()
+void WindowAreaWindow::recalculateWindowArea()
 {
     BuildingRecord& b = m_session.building;
     if (m_estimate->isChecked()) {
@@ -262,7 +262,7 @@ void WindowAreaWindow::showLines(const WindowAreaLines& lines)
     m_handOver->setEnabled(lines.handOver);
 }
 
-void WindowAreaWindow::BitBtn1Click()
+void WindowAreaWindow::handOverWindowArea()
 {
     m_session.building.HasWindowList = true;
     const float total = m_total;

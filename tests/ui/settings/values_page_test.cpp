@@ -98,7 +98,7 @@ TEST_F(SettingsWindowTest, SavingRoundsZWritesTheFileAndRecalculatesTheBuilding)
     start();
     typeExample1();
     ASSERT_TRUE(editor().flags().ResultsValid);
-    const QString before = text("Panel3");
+    const QString before = text("transmissionLoadPanel");
     open(Qt::Key_F8);
     retypeField(values(F::RoomTemperature), "22");
     retypeField(values(F::VentilationShare), "0,55");
@@ -111,7 +111,7 @@ TEST_F(SettingsWindowTest, SavingRoundsZWritesTheFileAndRecalculatesTheBuilding)
     EXPECT_EQ(session().building.RoomTemperature, 22);
     EXPECT_EQ(text("TemperatureLine"), temperatureLine(22, -12));
     EXPECT_TRUE(editor().flags().ResultsValid);
-    EXPECT_NE(text("Panel3"), before) << "recalculated with the warmer room";
+    EXPECT_NE(text("transmissionLoadPanel"), before) << "recalculated with the warmer room";
 }
 
 TEST_F(SettingsWindowTest, StandardValuesAskWhetherTheOpenBuildingTakesThemToo)
@@ -158,7 +158,7 @@ TEST_F(SettingsWindowTest, CancelReloadsTheFileAndResetsAutoCalculation)
 {
     start();
     ASSERT_TRUE(session().settings.AutoCalcAtStart);
-    control<QAbstractButton>("CheckBox1")->click(); // AutoBerechnen off in the main window
+    control<QAbstractButton>("autoCalcCheckBox")->click(); // AutoBerechnen off in the main window
     ASSERT_FALSE(editor().flags().AutoCalcActive);
     open(Qt::Key_F10);
     retypeField(preset(PresetNumber::KOuterWall), "0,3");

@@ -186,7 +186,7 @@ TEST_F(LayerCalculatorTest, HandOverReachesTheInputAndRecalculatesTheBuilding)
 TEST_F(LayerCalculatorTest, GroundWallHandsOverRWithoutSurfaceResistancesAndCloses)
 {
     startWithCatalog();
-    control<QAbstractButton>("RadioButton4")->click(); // heated cellar
+    control<QAbstractButton>("cellarHeatedOption")->click(); // heated cellar
     QTest::mouseDClick(edit(InputId::RGroundWall), Qt::LeftButton);
     activateCalculator();
     EXPECT_EQ(calculator()->kind(), 3);
@@ -459,7 +459,7 @@ TEST_F(LayerCalculatorTest, PresetTargetStoresInTheSettingsAndHandsOverTheSummar
     EXPECT_EQ(storedBuildingLayers(1)[NameColumn][0], "Kalksandstein 1800");
 
     // The copy comes from the building's layers even here.
-    calculator()->Kopieren(1);
+    calculator()->copyLayersFromKind(1);
     EXPECT_EQ(cell(1, 1), "Kalksandstein 1800");
     part<QPushButton>("HandOverButton")->click();
     ASSERT_EQ(received.size(), 1u);
