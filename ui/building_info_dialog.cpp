@@ -97,7 +97,7 @@ void BuildingInfoDialog::buildLayout()
     top->addRow(buddyLabel(QStringLiteral("B&earbeiter:"), m_editor, QStringLiteral("Ihr Name!")), editorRow);
     top->addRow(buddyLabel(QStringLiteral("&Datum:"), m_date), m_date);
     m_dateHint = new QLabel(QStringLiteral("Kein gültiges Datum (TT.MM.JJ)"));
-    m_dateHint->setObjectName(QStringLiteral("DateHint"));
+    m_dateHint->setObjectName(QStringLiteral("dateHint"));
     m_dateHint->setVisible(false);
     top->addRow(QString(), m_dateHint);
 

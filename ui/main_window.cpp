@@ -22,14 +22,14 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_session(session), m_dialogs(dialogs), m_editor(session, dialogs, *this),
       m_hintSwitch(new HintSwitch(this))
 {
-    setObjectName("MainWindow");
+    setObjectName("mainWindow");
     buildCommands();
     buildMenus();
     buildToolBar();
     buildCentralWidget();
     statusBar()->setSizeGripEnabled(false);
     m_statusText = new QLabel(" WILLKOMMEN BEI ORVENNA. ");
-    m_statusText->setObjectName("StatusText");
+    m_statusText->setObjectName("statusText");
     statusBar()->addWidget(m_statusText, 1);
 
     // Completeness checks wait for the start timer: until then the start action may still replace the

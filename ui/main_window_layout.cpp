@@ -144,7 +144,7 @@ QWidget* MainWindow::buildDimensionsGroup()
     // The second line of the height caption, shown while the cellar is heated; its room is kept so that
     // nothing moves when the cellar is switched.
     m_heightSecondLine = new QLabel("über Erdreich!");
-    m_heightSecondLine->setObjectName("HeightSecondLine");
+    m_heightSecondLine->setObjectName("heightSecondLine");
     setHint(m_heightSecondLine, heightHint);
     m_hintSwitch->watch(m_heightSecondLine);
     QSizePolicy keepRoom = m_heightSecondLine->sizePolicy();
@@ -170,7 +170,7 @@ QWidget* MainWindow::buildComponentsGroup()
     addInputRow(grid, 1, makeCaption("&Fenster:", window), window, "W/(m²K)");
     addInputRow(grid, 2, makeCaption("R-&Wert FB:", floor), floor, "m²K/W");
     m_roofComponentCaption = makeCaption("Da&ch/Decke:", roof);
-    m_roofComponentCaption->setObjectName("RoofComponentCaption");
+    m_roofComponentCaption->setObjectName("roofComponentCaption");
     addInputRow(grid, 3, m_roofComponentCaption, roof, "W/(m²K)");
     grid->setRowStretch(4, 1);
     return group;
@@ -216,7 +216,7 @@ QWidget* MainWindow::buildOtherGroup()
     auto* windows = makeInput(InputId::WindowArea, InputEdit::Filter::Real,
                               "Gesamte Fläche aller Fenster in den Außenwänden (b: Berechnen)");
     auto* windowTool = new QToolButton;
-    windowTool->setObjectName("WindowAreaButton");
+    windowTool->setObjectName("windowAreaButton");
     windowTool->setDefaultAction(command(Command::WindowArea));
     windowTool->setFocusPolicy(Qt::NoFocus);
     addInputRow(grid, 1, makeCaption("gesa&mte Fensterfläche:", windows), windows, "m²");
@@ -225,12 +225,12 @@ QWidget* MainWindow::buildOtherGroup()
 
     // The temperature line; a double-click opens the building values.
     auto* temperatures = new QFrame;
-    temperatures->setObjectName("TemperaturePanel");
+    temperatures->setObjectName("temperaturePanel");
     temperatures->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* temperatureBox = new QHBoxLayout(temperatures);
     temperatureBox->setContentsMargins(8, 4, 8, 4);
     m_temperatureLine = new QLabel;
-    m_temperatureLine->setObjectName("TemperatureLine");
+    m_temperatureLine->setObjectName("temperatureLine");
     setHint(m_temperatureLine, "Festlegung der Temperaturen: Doppelklick");
     m_hintSwitch->watch(m_temperatureLine);
     temperatureBox->addWidget(m_temperatureLine);
@@ -279,7 +279,7 @@ QWidget* MainWindow::buildRoofGroup()
         m_roofControls.insert(m_roofControls.end(), {caption, rows[i].edit, unit});
     }
     auto* roofTool = new QToolButton;
-    roofTool->setObjectName("RoofToolButton");
+    roofTool->setObjectName("roofToolButton");
     roofTool->setDefaultAction(command(Command::RoofTool));
     roofTool->setToolTip("Dachfläche, -volumen und -giebel berechnen");
     roofTool->setFocusPolicy(Qt::NoFocus);
@@ -386,7 +386,7 @@ void MainWindow::buildCentralWidget()
         grid->setColumnStretch(column, 1);
     // Scroll bars appear only where the screen is smaller than the form (800 × 600 opens maximised).
     m_scrollArea = new FormScrollArea;
-    m_scrollArea->setObjectName("FormScrollArea");
+    m_scrollArea->setObjectName("formScrollArea");
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(central);

@@ -105,10 +105,10 @@ TEST_F(AccessibilityTest, HintsAppearInTheStatusBarAndAsToolTipsUnlessSwitchedOf
     QWidget* wall = edit(InputId::KOuterWall);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(wall, &enter);
-    EXPECT_EQ(control<QLabel>("StatusText")->text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");
+    EXPECT_EQ(control<QLabel>("statusText")->text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(wall, &leave);
-    EXPECT_EQ(control<QLabel>("StatusText")->text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");
+    EXPECT_EQ(control<QLabel>("statusText")->text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");
 
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), wall->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(wall, &help);

@@ -33,7 +33,7 @@ class BuildingFilesWindowTest : public MainWindowTest
 {
   protected:
     QString path(const char* name) const { return programDir() + QString::fromUtf8(name); }
-    QString statusText() { return control<QLabel>("StatusText")->text(); }
+    QString statusText() { return control<QLabel>("statusText")->text(); }
     QString autoSavePath() const { return path("AutoSave.orv"); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {

@@ -39,7 +39,7 @@ class CarefulUserTest : public MainWindowTest
             EXPECT_EQ(colour(panel), valid ? QColor(Qt::black) : QColor(Qt::gray)) << panel;
     }
     void calculate() { QTest::keyClick(edit(InputId::Length), Qt::Key_F11); }
-    QString statusText() { return control<QLabel>("StatusText")->text(); }
+    QString statusText() { return control<QLabel>("statusText")->text(); }
     BuildingInfoDialog* openInfo()
     {
         command("AGebaeudeinfo")->trigger();
@@ -188,7 +188,7 @@ TEST_F(CarefulUserTest, ImpossibleDateKeepsOkDisabledWithAHint)
     BuildingInfoDialog* info = openInfo();
     QTest::keyClicks(info->designationEdit(), "Haus");
     ASSERT_TRUE(info->okButton()->isEnabled());
-    QLabel* hint = info->findChild<QLabel*>("DateHint");
+    QLabel* hint = info->findChild<QLabel*>("dateHint");
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(hint->isVisible());
 
@@ -240,7 +240,7 @@ TEST_F(CarefulUserTest, StatusLineSaysWhatWasOpened)
     typeExample1();
     const QString file = programDir() + "Haus.orv";
     ASSERT_TRUE(writeBuildingFile(file, session().building));
-    control<QLabel>("StatusText")->setText("Neues Gebäude"); // the hint of the last command
+    control<QLabel>("statusText")->setText("Neues Gebäude"); // the hint of the last command
     dialogs.script.answers = {MessageAnswer::No};
     dialogs.script.files = {file};
     command("AOeffnen")->trigger();

@@ -299,11 +299,11 @@ TEST_F(CommandsTest, MaximisedOnANarrowScreenTheFormScrolls)
     start(settings);
     const QSize screen = window().screen()->geometry().size();
     ASSERT_LT(screen.width(),
-              control("FormScrollArea")->sizeHint().width()); // the offscreen screen is narrow
+              control("formScrollArea")->sizeHint().width()); // the offscreen screen is narrow
     window().hide();
     window().showPlaced();
     // Layout settles asynchronously; slow (sanitizer) builds need more than a fixed pause.
-    auto* scroll = control<QScrollArea>("FormScrollArea");
+    auto* scroll = control<QScrollArea>("formScrollArea");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return window().isMaximized() && window().width() <= screen.width() &&

@@ -94,7 +94,7 @@ TEST_F(ResultsTest, WorkedExampleTwoWithHeatedRoofSpaceAndCellar)
         {"avRatioPanel", "0,65",
          "HILFE A/V-Verhältnis: Verhältnis der Gebäudehüllfläche (623,0 m²) zum Gebäudevolumen (960 m³)"},
     });
-    EXPECT_EQ(control<QLabel>("TemperatureLine")->text(), "Raumtemp.: 20°C  Normaußentemp.: -14°C");
+    EXPECT_EQ(control<QLabel>("temperatureLine")->text(), "Raumtemp.: 20°C  Normaußentemp.: -14°C");
     EXPECT_TRUE(editor().flags().ResultsValid);
     EXPECT_TRUE(dialogs.script.shown.empty());
 

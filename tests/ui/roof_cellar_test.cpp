@@ -73,18 +73,18 @@ TEST_F(RoofCellarTest, UnheatedRoofSpaceKeepsItsTextsButCountsNothing)
 
 TEST_F(RoofCellarTest, HeatedCellarFocusesTheFirstEmptyInputAndExtendsTheHeightCaption)
 {
-    EXPECT_FALSE(control("HeightSecondLine")->isVisible());
+    EXPECT_FALSE(control("heightSecondLine")->isVisible());
     radio("cellarHeatedOption")->click();
     EXPECT_TRUE(edit(InputId::RGroundWall)->hasFocus());
-    EXPECT_TRUE(control("HeightSecondLine")->isVisible());
-    EXPECT_EQ(text("HeightSecondLine"), "über Erdreich!");
-    EXPECT_EQ(hint("HeightSecondLine"), "Höhe von Oberkante Erdreich bis Unterkante Dach");
+    EXPECT_TRUE(control("heightSecondLine")->isVisible());
+    EXPECT_EQ(text("heightSecondLine"), "über Erdreich!");
+    EXPECT_EQ(hint("heightSecondLine"), "Höhe von Oberkante Erdreich bis Unterkante Dach");
 
     type(InputId::RGroundWall, "1.2");
     radio("cellarUnheatedOption")->click();
     EXPECT_FALSE(edit(InputId::RGroundWall)->isEnabled());
     EXPECT_EQ(session().building.RGroundWall, 0.0f);
-    EXPECT_FALSE(control("HeightSecondLine")->isVisible());
+    EXPECT_FALSE(control("heightSecondLine")->isVisible());
     radio("cellarHeatedOption")->click();
     EXPECT_TRUE(edit(InputId::GroundWallHeight)->hasFocus());
     EXPECT_EQ(session().building.RGroundWall, 1.2f);
@@ -129,7 +129,7 @@ TEST_F(RoofCellarTest, ShowBuildingFillsTheInputsAndResetBuildingEmptiesThem)
     EXPECT_TRUE(radio("roofSpaceHeatedOption")->isChecked());
     EXPECT_TRUE(radio("cellarHeatedOption")->isChecked());
     EXPECT_EQ(control<QLineEdit>("designationInput")->text(), "Musterhaus");
-    EXPECT_EQ(text("TemperatureLine"), "Raumtemp.: 20°C  Normaußentemp.: -14°C");
+    EXPECT_EQ(text("temperatureLine"), "Raumtemp.: 20°C  Normaußentemp.: -14°C");
     EXPECT_FALSE(text("buildingLoadPanel").isEmpty());
     EXPECT_FALSE(session().file.BuildingModified);
     EXPECT_FALSE(editor().flags().StoreysFollowHeight);

@@ -80,7 +80,7 @@ void InfoCommands::showAboutBox()
         const ProgramDescription d = programDescription(m_session.programDir);
         m_about = new QMessageBox(QMessageBox::NoIcon, d.name, d.name + QStringLiteral("  ") + d.version,
                                   QMessageBox::Ok, &m_window);
-        m_about->setObjectName("AboutBox");
+        m_about->setObjectName("aboutBox");
         m_about->setIconPixmap(programIcon().pixmap(64, 64));
         m_about->setInformativeText(d.maker);
         // Modeless, so that "alle Fenster schließen" reaches it like every other auxiliary window.

@@ -17,10 +17,9 @@ namespace orv {
 
 namespace {
 
-QLabel* valuePanel(const QString& name)
+QLabel* valuePanel()
 {
     auto* panel = new QLabel;
-    panel->setObjectName(name);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -28,10 +27,9 @@ QLabel* valuePanel(const QString& name)
     return panel;
 }
 
-QLabel* shareLabel(const QString& name)
+QLabel* shareLabel()
 {
     auto* label = new QLabel;
-    label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(55);
     return label;
@@ -42,14 +40,13 @@ QLabel* shareLabel(const QString& name)
 SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
     : QWidget(&window, Qt::Window), m_session(session), m_window(window)
 {
-    setObjectName("SingleResultsWindow");
+    setObjectName("singleResultsWindow");
     handleEscapeIn(*this, [this] { closeForGood(); });
     setWindowTitle("Einzelergebnisse Transmissionsheizlast");
-    static const int shareNames[SingleResultTexts::kShares] = {8, 9, 10, 11, 12, 13, 14, 17};
     for (int i = 0; i < SingleResultTexts::kValues; ++i)
-        m_values[i] = valuePanel(QString("Panel%1").arg(i + 1));
+        m_values[i] = valuePanel();
     for (int i = 0; i < SingleResultTexts::kShares; ++i)
-        m_shares[i] = shareLabel(QString("Label%1").arg(shareNames[i]));
+        m_shares[i] = shareLabel();
 
     auto row = [this](QGridLayout* grid, int line, QLabel* caption, int index) {
         caption->setBuddy(m_values[index]);
@@ -89,7 +86,7 @@ SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
     totals->addWidget(new QLabel("W/(m²K)"), 1, 2);
 
     m_close = new QPushButton("&Schließen");
-    m_close->setObjectName("CloseButton");
+    m_close->setObjectName("closeButton");
     connect(m_close, &QPushButton::clicked, this, &SingleResultsWindow::closeForGood);
 
     auto* layout = new QVBoxLayout(this);

@@ -80,7 +80,7 @@ QString plainCaption(const char* label)
 
 DefaultsPage::DefaultsPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialogs(dialogs)
 {
-    setObjectName("DefaultsPage");
+    setObjectName("defaultsPage");
     auto* left = new QGroupBox("Voreingestellte Werte  (für neues Gebäude)");
     left->setToolTip("hier sind die Werte angezeigt, die für ein NEUES Gebäude angenommen werden");
     auto* right = new QGroupBox("aktuelles Gebäude");
@@ -130,7 +130,7 @@ DefaultsPage::DefaultsPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
     rightGrid->addWidget(m_tallBuilding, kCheckBoxRow, 0, 1, 2);
 
     auto* help = new QPushButton("?");
-    help->setObjectName("HelpButton");
+    help->setObjectName("helpButton");
     help->setToolTip("HILFE zum Anteil");
     help->setAccessibleName("HILFE zum Anteil");
     help->setMaximumWidth(28);

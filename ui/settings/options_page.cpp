@@ -36,7 +36,7 @@ const char* const kAutoSaveQuestion =
 OptionsPage::OptionsPage(Dialogs& dialogs, QString programDir, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_programDir(std::move(programDir))
 {
-    setObjectName("OptionsPage");
+    setObjectName("optionsPage");
     m_welcome =
         namedCheckBox(QStringLiteral("welcomeAtStartBox"), "&Willkommensfenster bei Programmstart anzeigen");
     m_autoCalc = namedCheckBox(QStringLiteral("autoCalcAtStartBox"),
@@ -68,7 +68,7 @@ OptionsPage::OptionsPage(Dialogs& dialogs, QString programDir, QWidget* parent)
     auto* folderCaption = new QLabel("S&peicherpfad der Gebäude:");
     folderCaption->setBuddy(m_folder);
     auto* current = new QToolButton;
-    current->setObjectName("FolderButton");
+    current->setObjectName("folderButton");
     current->setText("...");
     current->setToolTip("aktuellen Pfad einfügen");
     current->setAccessibleName("aktuellen Pfad einfügen");

@@ -74,14 +74,14 @@ Message presetWarning(const QString& text)
 PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWidget* parent)
     : QWidget(parent), m_session(session), m_dialogs(dialogs), m_activeSlot(activeSlot)
 {
-    setObjectName("PresetPage");
+    setObjectName("presetPage");
     m_slots = new QButtonGroup(this);
     m_slots->setExclusive(true);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(2);
     for (int slot : kPresetButtonOrder) {
         auto* button = new QToolButton;
-        button->setObjectName(QStringLiteral("SlotButton%1").arg(slot));
+        button->setObjectName(QStringLiteral("slotButton%1").arg(slot));
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setIcon(paintedIcon(slotIcon(slot)));
@@ -91,7 +91,7 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
     }
     connect(m_slots, &QButtonGroup::idClicked, this, &PresetPage::moveToSlot);
     m_hint = new QLabel(QString(kHintLeadingSpaces, QLatin1Char(' ')) + QString::fromUtf8(kHint));
-    m_hint->setObjectName("HintLine");
+    m_hint->setObjectName("hintLine");
     m_hint->setTextFormat(Qt::PlainText);
     m_hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette navy = m_hint->palette();
@@ -105,7 +105,7 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
     m_name->setToolTip("Hier können Sie einen eigenen Namen festlegen");
     m_nameUnit = new QLabel("k-Werte");
     m_namePanel = new QLabel;
-    m_namePanel->setObjectName("NamePanel");
+    m_namePanel->setObjectName("namePanel");
     m_namePanel->setFrameShape(QFrame::Panel);
     m_namePanel->setFrameShadow(QFrame::Sunken);
     m_namePanel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

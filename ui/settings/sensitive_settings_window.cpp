@@ -40,7 +40,7 @@ const char* const kConfirmDeleteText =
 SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dialogs, MainWindow& window)
     : QWidget(&window, Qt::Window), m_session(session), m_dialogs(dialogs), m_main(window)
 {
-    setObjectName("SensitiveSettingsWindow");
+    setObjectName("sensitiveSettingsWindow");
     handleEscapeIn(*this, [this] { close(); });
     setWindowTitle("Sensible Einstellungen");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -108,11 +108,11 @@ SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dial
     askBeforeSwitchingOff(m_confirmDelete, m_dialogs, "Sicherheitsabfrage deaktivieren", kConfirmDeleteText);
 
     m_save = new QPushButton("&Speichern + Schließen");
-    m_save->setObjectName("SaveButton");
+    m_save->setObjectName("saveButton");
     m_cancel = new QPushButton("&Abbruch");
-    m_cancel->setObjectName("CancelButton");
+    m_cancel->setObjectName("cancelButton");
     m_standard = new QPushButton("Stan&dard");
-    m_standard->setObjectName("StandardButton");
+    m_standard->setObjectName("standardButton");
     connect(m_save, &QPushButton::clicked, this, &SensitiveSettingsWindow::save);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_standard, &QPushButton::clicked, this, &SensitiveSettingsWindow::standard);

@@ -45,7 +45,7 @@ SettingsWindow::SettingsWindow(Session& session, Dialogs& dialogs, MainWindow& w
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_session(session), m_dialogs(dialogs), m_window(window)
 {
-    setObjectName("SettingsWindow");
+    setObjectName("settingsWindow");
     handleEscapeIn(*this, [this] { escape(); });
     setWindowTitle("Einstellungen von Orvenna");
     m_tabs = new QTabWidget;
@@ -81,11 +81,11 @@ SettingsWindow::~SettingsWindow() = default;
 
 QWidget* SettingsWindow::buildButtons()
 {
-    m_save = bottomButton("SaveButton", "&Speichern + Schließen",
+    m_save = bottomButton("saveButton", "&Speichern + Schließen",
                           "Speichern der Änderungen und schließen des Fensters");
     m_factory = bottomButton("FactoryButton", kFactoryCaption, "Standardwerte (Vorgaben) werden eingefügt ");
     m_fourth = bottomButton("FourthButton", "&Übertragen", kTransferHint);
-    m_cancel = bottomButton("CancelButton", "&Abbruch", "Abbrechen OHNE die Änderungen zu speichern");
+    m_cancel = bottomButton("cancelButton", "&Abbruch", "Abbrechen OHNE die Änderungen zu speichern");
     connect(m_save, &QPushButton::clicked, this, &SettingsWindow::save);
     connect(m_factory, &QPushButton::clicked, this, &SettingsWindow::factoryClicked);
     connect(m_fourth, &QPushButton::clicked, this, &SettingsWindow::fourthClicked);

@@ -29,7 +29,7 @@ InputId mainField(KRField field)
 KRConversionWindow::KRConversionWindow(Session& session, MainWindow& window)
     : QDialog(&window), m_session(session), m_window(window)
 {
-    setObjectName(QStringLiteral("KRConversionWindow"));
+    setObjectName(QStringLiteral("krConversionWindow"));
     setWindowTitle(QString::fromUtf8("k/R-Wert-Umwandlung erdreichberührter Bauteile"));
     setModal(false);
     buildLayout();
@@ -45,8 +45,8 @@ void KRConversionWindow::buildLayout()
 {
     m_k = new InputEdit(InputEdit::Filter::Real);
     m_r = new InputEdit(InputEdit::Filter::Real);
-    m_k->setObjectName(QStringLiteral("KEdit"));
-    m_r->setObjectName(QStringLiteral("REdit"));
+    m_k->setObjectName(QStringLiteral("kInput"));
+    m_r->setObjectName(QStringLiteral("rInput"));
     const int fieldWidth = m_k->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 16;
     auto* group = new QGroupBox(QStringLiteral("k- oder R-Wert eingeben"));
     auto* grid = new QGridLayout(group);
@@ -71,8 +71,8 @@ void KRConversionWindow::buildLayout()
 
     m_firstLine = new QLabel;
     m_secondLine = new QLabel;
-    m_firstLine->setObjectName(QStringLiteral("FirstLine"));
-    m_secondLine->setObjectName(QStringLiteral("SecondLine"));
+    m_firstLine->setObjectName(QStringLiteral("firstLine"));
+    m_secondLine->setObjectName(QStringLiteral("secondLine"));
     for (QLabel* line : {m_firstLine, m_secondLine}) {
         line->setAlignment(Qt::AlignHCenter);
         line->setVisible(false);

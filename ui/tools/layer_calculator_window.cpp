@@ -103,7 +103,7 @@ Message notice(const char* text)
 LayerCalculatorWindow::LayerCalculatorWindow(Session& session, Dialogs& dialogs, QWidget* mainWindow)
     : QDialog(mainWindow), m_session(session), m_dialogs(dialogs)
 {
-    setObjectName("LayerCalculator");
+    setObjectName("layerCalculator");
     buildLayout();
 }
 
@@ -126,7 +126,7 @@ QWidget* LayerCalculatorWindow::buildLayerArea()
     grid->setContentsMargins(0, 0, 0, 0);
 
     m_table = makeTable(4, {"Nr.", "Baustoff", "DICKE [cm]", "Lambda"}, {20, 289, 70, 50});
-    m_table->setObjectName("LayerTable");
+    m_table->setObjectName("layerTable");
     m_table->setAccessibleName("Schichten des Bauteils");
     m_table->setRowCount(kLayerRows);
     for (int r = 0; r < kLayerRows; ++r)
@@ -156,14 +156,14 @@ QWidget* LayerCalculatorWindow::buildLayerArea()
             [this](int row) { m_selectedLayerRow = row >= 0 ? row + 1 : m_selectedLayerRow; });
 
     m_tableLabel = new QLabel;
-    m_tableLabel->setObjectName("TableLabel");
+    m_tableLabel->setObjectName("tableLabel");
     m_tableLabel->setBuddy(m_table);
     m_inputError = new QLabel("EINGABEFEHLER!");
-    m_inputError->setObjectName("InputError");
+    m_inputError->setObjectName("inputError");
     m_inputError->setStyleSheet("color: red; font-weight: bold;");
     m_inputError->hide();
     m_surfaceResistances = new QLabel;
-    m_surfaceResistances->setObjectName("SurfaceResistances");
+    m_surfaceResistances->setObjectName("surfaceResistances");
     m_surfaceResistances->setToolTip("Ändern nur in den \"sensiblen Einstellungen\" (Umsch+F9) möglich");
     auto* top = new QHBoxLayout;
     top->addWidget(m_tableLabel, 1);
@@ -185,10 +185,10 @@ QWidget* LayerCalculatorWindow::buildLayerArea()
     auto* remove = makeButton("Schicht &löschen", "einzelne Schicht löschen");
     auto* removeAll = makeButton("Alles l&öschen", "alle Schichten des k-Wertes löschen");
     auto* copy = makeButton("K&opieren", "Kopieren von Schichten in das aktuelle Bauteil");
-    insert->setObjectName("InsertButton");
-    remove->setObjectName("DeleteButton");
-    removeAll->setObjectName("DeleteAllButton");
-    copy->setObjectName("CopyButton");
+    insert->setObjectName("insertButton");
+    remove->setObjectName("deleteButton");
+    removeAll->setObjectName("deleteAllButton");
+    copy->setObjectName("copyButton");
     for (QPushButton* b : {insert, remove, removeAll, copy})
         rowButtons->addWidget(b);
     rowButtons->addStretch();
@@ -239,7 +239,7 @@ QWidget* LayerCalculatorWindow::buildCatalogArea()
     grid->setContentsMargins(0, 0, 0, 0);
 
     m_catalogList = makeTable(4, {"Nr.", "Baustoff", "Dichte", "Lambda"}, {20, 296, 50, 50});
-    m_catalogList->setObjectName("CatalogList");
+    m_catalogList->setObjectName("catalogList");
     m_catalogList->setAccessibleName("Baustoffe");
     m_catalogList->setToolTip("Taste F zum schnellen Einfügen der markierten Schicht drücken");
     m_catalogList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -281,12 +281,12 @@ QWidget* LayerCalculatorWindow::buildBottomButtons()
     row->setContentsMargins(0, 6, 0, 0);
     m_handOverButton =
         makeButton({}, "den berechneten k-Wert (bzw. R-Wert) in das Gebäude/Vorgaben eintragen ");
-    m_handOverButton->setObjectName("HandOverButton");
+    m_handOverButton->setObjectName("handOverButton");
     m_handOverCloseButton = makeButton({}, "k/R-Wert eintragen und Schließen diese Fensters");
-    m_handOverCloseButton->setObjectName("HandOverCloseButton");
+    m_handOverCloseButton->setObjectName("handOverCloseButton");
     auto* close =
         makeButton("S&chließen", "Schließen ohne Eintragen (die eingegebenen Schichten bleiben erhalten!)");
-    close->setObjectName("CloseButton");
+    close->setObjectName("closeButton");
     close->setDefault(true);
     row->addWidget(m_handOverButton);
     row->addWidget(m_handOverCloseButton);

@@ -47,7 +47,7 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy)
 RoofWindow::RoofWindow(Session& session, Dialogs& dialogs, MainWindow& window)
     : QDialog(&window), m_session(session), m_dialogs(dialogs), m_window(window)
 {
-    setObjectName(QStringLiteral("RoofWindow"));
+    setObjectName(QStringLiteral("roofWindow"));
     setWindowTitle(QString::fromUtf8("Berechnung der Dachfläche"));
     setModal(false);
     buildLayout();
@@ -65,9 +65,9 @@ RoofWindow::RoofWindow(Session& session, Dialogs& dialogs, MainWindow& window)
 void RoofWindow::buildLayout()
 {
     m_pitch = new InputEdit(InputEdit::Filter::Integer);
-    m_pitch->setObjectName(QStringLiteral("PitchEdit"));
+    m_pitch->setObjectName(QStringLiteral("pitchEdit"));
     m_height = new InputEdit(InputEdit::Filter::Real);
-    m_height->setObjectName(QStringLiteral("HeightEdit"));
+    m_height->setObjectName(QStringLiteral("heightEdit"));
     m_pitchOption = new QRadioButton(QString::fromUtf8("Dach&neigung:"));
     m_heightOption = new QRadioButton(QString::fromUtf8("Dach&höhe:"));
     m_pitchUnit = new QLabel(QString::fromUtf8("°"));
@@ -101,8 +101,8 @@ void RoofWindow::buildLayout()
     auto* check = new QGroupBox(QString::fromUtf8("Angaben überprüfen!"));
     m_length = new QLabel;
     m_width = new QLabel;
-    m_length->setObjectName(QStringLiteral("LengthLabel"));
-    m_width->setObjectName(QStringLiteral("WidthLabel"));
+    m_length->setObjectName(QStringLiteral("lengthLabel"));
+    m_width->setObjectName(QStringLiteral("widthLabel"));
     m_swap = new QPushButton(QStringLiteral("&Tauschen"));
     m_swap->setToolTip(QString::fromUtf8("Länge und Breite tauschen"));
     m_swap->setAutoDefault(false);

@@ -32,7 +32,7 @@ constexpr int kColumnWidths[] = {50, 75, 75, 80};
 WindowAreaWindow::WindowAreaWindow(Session& session, Dialogs& dialogs, MainWindow& window)
     : QDialog(&window), m_session(session), m_dialogs(dialogs), m_window(window)
 {
-    setObjectName(QStringLiteral("WindowAreaWindow"));
+    setObjectName(QStringLiteral("windowAreaWindow"));
     setWindowTitle(QString::fromUtf8("Fensterfläche berechnen "));
     setModal(false);
     buildLayout();
@@ -50,7 +50,7 @@ WindowAreaWindow::WindowAreaWindow(Session& session, Dialogs& dialogs, MainWindo
 void WindowAreaWindow::buildLayout()
 {
     m_list = new QTableWidget(kWindowRows, 4);
-    m_list->setObjectName(QStringLiteral("WindowList"));
+    m_list->setObjectName(QStringLiteral("windowList"));
     m_list->setAccessibleName(QStringLiteral("Fensterliste"));
     m_list->setHorizontalHeaderLabels({QStringLiteral("Anzahl"), QStringLiteral("Breite [m]"),
                                        QString::fromUtf8("Höhe [m]"), QString::fromUtf8("Fläche [m²]")});
@@ -91,7 +91,7 @@ void WindowAreaWindow::buildLayout()
     estimateFrame->setFrameShape(QFrame::StyledPanel);
     m_estimate = new QCheckBox(QString::fromUtf8("&Fensterfläche Abschätzen"));
     m_percent = new QLineEdit;
-    m_percent->setObjectName(QStringLiteral("PercentEdit"));
+    m_percent->setObjectName(QStringLiteral("percentEdit"));
     m_percent->setAlignment(Qt::AlignRight);
     m_percent->setFixedWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("000,00")) + 16);
     m_percentCaption = new QLabel(QString::fromUtf8("Fenster&anteil an der freistehenden Wand:"));
@@ -111,8 +111,8 @@ void WindowAreaWindow::buildLayout()
     resultPanel->setFrameShadow(QFrame::Sunken);
     m_firstLine = new QLabel;
     m_secondLine = new QLabel;
-    m_firstLine->setObjectName(QStringLiteral("FirstLine"));
-    m_secondLine->setObjectName(QStringLiteral("SecondLine"));
+    m_firstLine->setObjectName(QStringLiteral("firstLine"));
+    m_secondLine->setObjectName(QStringLiteral("secondLine"));
     const int lineHeight = m_firstLine->fontMetrics().height();
     for (QLabel* line : {m_firstLine, m_secondLine}) {
         line->setMinimumHeight(lineHeight);

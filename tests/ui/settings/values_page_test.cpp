@@ -109,7 +109,7 @@ TEST_F(SettingsWindowTest, SavingRoundsZWritesTheFileAndRecalculatesTheBuilding)
     EXPECT_FLOAT_EQ(session().building.VentilationShare, 0.6f);
     EXPECT_FLOAT_EQ(storedSettings().DefaultVentilationShare, 0.4f);
     EXPECT_EQ(session().building.RoomTemperature, 22);
-    EXPECT_EQ(text("TemperatureLine"), temperatureLine(22, -12));
+    EXPECT_EQ(text("temperatureLine"), temperatureLine(22, -12));
     EXPECT_TRUE(editor().flags().ResultsValid);
     EXPECT_NE(text("transmissionLoadPanel"), before) << "recalculated with the warmer room";
 }
@@ -208,7 +208,7 @@ TEST_F(SettingsWindowTest, TheCloseBoxOnlyHidesButClosingAllWindowsEndsIt)
 TEST_F(SettingsWindowTest, DoubleClickOnTheTemperatureLineOpensTheValues)
 {
     start();
-    QTest::mouseDClick(control("TemperatureLine"), Qt::LeftButton);
+    QTest::mouseDClick(control("temperatureLine"), Qt::LeftButton);
     ASSERT_NE(settingsWindow(), nullptr);
     EXPECT_EQ(page(), settingsWindow()->valuesPage());
 }
