@@ -51,6 +51,7 @@ endforeach()
 
 install(FILES data/orvenna.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME org.orvenna.Orvenna.metainfo.xml)
+install(FILES data/man/orvenna.1 data/man/orvenna-calc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvenna)
 install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvenna)
 
