@@ -44,6 +44,9 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
     m_browser->setOpenExternalLinks(true);
     m_contents->setObjectName("helpContents");
     m_contents->setAccessibleName(QStringLiteral("Inhalt"));
+    // Long headings end in "…"; their tool tip shows them whole.
+    m_contents->setTextElideMode(Qt::ElideRight);
+    m_contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_contents, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { showHeading(m_contents->row(item)); });
     connect(m_contents, &QListWidget::itemClicked, this,
@@ -81,7 +84,7 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
     splitter->addWidget(m_contents);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 720});
+    splitter->setSizes({300, 700});
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* print = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::ActionRole);
@@ -133,6 +136,7 @@ void HelpWindow::fillContents()
         auto* item =
             new QListWidgetItem(QString(level == 3 ? 4 : 0, QLatin1Char(' ')) + block.text().trimmed());
         item->setData(kHeadingBlockRole, block.position());
+        item->setToolTip(block.text().trimmed());
         m_contents->addItem(item);
     }
 }

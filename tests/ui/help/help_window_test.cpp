@@ -104,6 +104,11 @@ TEST_F(HelpWindowTest, CtrlFSearchesTheHelp)
     QTest::keyClick(help->searchField(), Qt::Key_Return);
     EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("Grundwasser"));
     const int first = browser->textCursor().position();
+    if (const QString path = qEnvironmentVariable("ORVENNA_SCREENSHOT_HELP"); !path.isEmpty()) {
+        help->resize(1000, 680);
+        QApplication::processEvents();
+        EXPECT_TRUE(help->grab().save(path));
+    }
     QTest::keyClick(help->searchField(), Qt::Key_Return);
     EXPECT_EQ(browser->textCursor().selectedText().toLower(), QStringLiteral("grundwasser"));
     EXPECT_GT(browser->textCursor().position(), first);
