@@ -3,6 +3,7 @@
 #include "files/program_location.h"
 #include "ui/help/help_window.h"
 #include "ui/main_window.h"
+#include "ui/tools/geometry_tool_support.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -45,11 +46,8 @@ void HelpCommands::showHelp()
         const QRect main = m_window.geometry();
         m_helpWindow->move(main.left() + 60, main.top() + 40);
     }
-    if (m_helpWindow->isMinimized())
-        m_helpWindow->showNormal();
     m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
+    raiseToolWindow(*m_helpWindow);
 }
 
 QString helpFilePath(const QString& programDir)
