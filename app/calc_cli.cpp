@@ -10,6 +10,7 @@
 #include "files/settings_file.h"
 #include "model/building_record.h"
 #include "model/german_numbers.h"
+#include "model/program_info.h"
 #include "model/settings_record.h"
 
 #include <charconv>
@@ -21,12 +22,24 @@ namespace orv {
 namespace {
 
 const char* kUsage =
-    "Aufruf: orvenna-calc [--settings DataSet.kvz] [--text] DATEI.orv...\n"
-    "Berechnet die Heizlast jeder Gebäudedatei und gibt je Datei eine Zeile JSON aus\n"
-    "(mit --text eine kurze Zusammenfassung). Ohne --settings gelten die Werkseinstellungen.\n"
-    "Mit --analysis [--heat-pump T1:P1,T2:P2] (°C:kW, Dezimalpunkt) enthält jede Zeile die Auswertung.\n"
-    "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf DATEI.orv\n"
-    "schreibt den Berechnungsbericht einer Gebäudedatei als PDF.\n";
+    "Aufruf: orvenna-calc [--settings DataSet.kvz] [--text | --analysis [--heat-pump T1:P1,T2:P2]] "
+    "DATEI.orv...\n"
+    "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf [--analysis] [--heat-pump T1:P1,T2:P2]"
+    " DATEI.orv\n"
+    "Berechnet die Heizlast jeder Gebäudedatei und gibt je Datei eine Zeile JSON aus.\n"
+    "\n"
+    "  --settings DATEI         Konstanten, Erhöhung und Bearbeiter aus dieser Einstellungsdatei;\n"
+    "                           ohne gelten die Werkseinstellungen\n"
+    "  --text                   je Datei eine kurze Zusammenfassung statt JSON\n"
+    "  --analysis               jede JSON-Zeile enthält die Auswertung (Verluste, Heizlast über θa)\n"
+    "  --heat-pump T1:P1,T2:P2  zwei Datenblattpunkte einer Wärmepumpe (°C:kW, Dezimalpunkt);\n"
+    "                           schließt --analysis ein\n"
+    "  --report AUSGABE.pdf     schreibt den Berechnungsbericht einer Gebäudedatei als PDF\n"
+    "  -h, --help               zeigt diese Hilfe\n"
+    "  --version                zeigt die Programmversion\n"
+    "\n"
+    "Exit-Status: 0 ohne Fehler, 1 wenn eine Datei nicht gelesen werden konnte, 2 bei falschem Aufruf.\n"
+    "Mehr in der Handbuchseite orvenna-calc(1).\n";
 
 void appendJsonString(std::string& out, const QString& text)
 {
@@ -187,6 +200,9 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
         const QString a = QFile::decodeName(arguments[i]);
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(kUsage, out);
+            return 0;
+        } else if (a == QLatin1String("--version")) {
+            std::fprintf(out, "orvenna-calc %s\n", kProgramVersion);
             return 0;
         } else if (a == QLatin1String("--settings")) {
             if (++i == arguments.size()) {

@@ -8,6 +8,7 @@
 #include "files/building_file.h"
 #include "files/settings_file.h"
 #include "model/german_numbers.h"
+#include "model/program_info.h"
 #include "model/session.h"
 #include "print/qt/report_pdf.h"
 
@@ -57,6 +58,9 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
         const QString& a = arguments[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(kReportUsage, out);
+            return 0;
+        } else if (a == QLatin1String("--version")) {
+            std::fprintf(out, "orvenna-calc %s\n", kProgramVersion);
             return 0;
         } else if (a == QLatin1String("--settings") || a == QLatin1String("--report")) {
             if (++i == arguments.size())

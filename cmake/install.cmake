@@ -16,6 +16,8 @@ foreach(file ${ORVENNA_DESKTOP_FILES})
 endforeach()
 # The building-material catalogue, copied into the program directory at the first start.
 configure_file(${CMAKE_SOURCE_DIR}/data/Baustoff.kvz ${ORVENNA_DATA_DIR}/Baustoff.kvz COPYONLY)
+# The help the program shows ("?" › "Hilfe").
+configure_file(${CMAKE_SOURCE_DIR}/data/help/hilfe.html ${ORVENNA_DATA_DIR}/help/hilfe.html COPYONLY)
 
 foreach(program orvenna orvenna-calc)
   if(TARGET ${program})
@@ -49,6 +51,7 @@ endforeach()
 
 install(FILES data/orvenna.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME org.orvenna.Orvenna.metainfo.xml)
+install(FILES data/man/orvenna.1 data/man/orvenna-calc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvenna)
 install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvenna)
 

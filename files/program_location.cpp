@@ -26,16 +26,22 @@ QString installedDataDir(const QString& executableDir)
 
 } // namespace
 
+QString findSharedDataDir(const QString& executableDir)
+{
+    const QString besideProgram = withSeparator(executableDir) + QStringLiteral("data");
+    const QString installed = installedDataDir(executableDir);
+    if (QFileInfo(besideProgram).isDir())
+        return withSeparator(besideProgram);
+    if (QFileInfo(installed).isDir())
+        return withSeparator(installed);
+    return QString();
+}
+
 ProgramLocation locateProgram(const QString& executableDir, const QString& userDataDir)
 {
     ProgramLocation location;
-    const QString besideProgram = withSeparator(executableDir) + QStringLiteral("data");
-    const QString installed = installedDataDir(executableDir);
-    const bool isInstalled = QFileInfo(installed).isDir();
-    if (QFileInfo(besideProgram).isDir())
-        location.sharedDataDir = withSeparator(besideProgram);
-    else if (isInstalled)
-        location.sharedDataDir = withSeparator(installed);
+    const bool isInstalled = QFileInfo(installedDataDir(executableDir)).isDir();
+    location.sharedDataDir = findSharedDataDir(executableDir);
 
     // Even root must not fill a system bin/ folder with settings.
     if (!isInstalled && canCreateFilesIn(executableDir))

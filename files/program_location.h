@@ -19,6 +19,10 @@ struct ProgramLocation
 // one uses `userDataDir`. Shipped data lies in data/ beside the executable or in share/orvenna/.
 ProgramLocation locateProgram(const QString& executableDir, const QString& userDataDir);
 
+// The shipped data beside the executable (data/) or of the installed program (../share/orvenna/);
+// empty when there is none.
+QString findSharedDataDir(const QString& executableDir);
+
 // A data file the user may replace: the program directory's copy first, then the shipped one.
 // Empty when neither exists.
 QString findDataFile(const ProgramLocation& location, const QString& fileName);

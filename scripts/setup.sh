@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth poppler-utils
   dpkg-dev file desktop-file-utils
+  groff-base man-db appstream
   clang libclang-rt-14-dev
 )
 missing=()

@@ -13,6 +13,12 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENNA_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+# The manual pages render without a single warning, and the AppStream metainfo validates.
+for page in data/man/*.1; do
+  warnings=$(groff -ww -man -z "$page" 2>&1; LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "$page: $warnings"; exit 1; }
+done
+appstreamcli validate --no-net data/orvenna.metainfo.xml
 if [ -x build/orvenna ]; then
   # Smoke test: the window program starts and is still running after five seconds.
   rc=0
@@ -35,6 +41,11 @@ if [ "${ORVENNA_SKIP_PACKAGE:-0}" != 1 ]; then
   done
   pkgtmp=$(mktemp -d)
   /usr/bin/orvenna-calc --help >/dev/null
+  # From the package's list: minimal images may leave /usr/share/man out when installing.
+  for page in orvenna orvenna-calc; do
+    dpkg-deb -c "$deb" | grep -q "/usr/share/man/man1/$page.1" || { echo "no manual page $page in $deb"; exit 1; }
+  done
+  [ -s /usr/share/orvenna/help/hilfe.html ] || { echo "the help is not installed"; exit 1; }
   /usr/bin/orvenna-calc /usr/share/orvenna/examples/Beispiel1.orv | tee "$pkgtmp/calc.txt"
   grep -q '"status":"ok"' "$pkgtmp/calc.txt"
   /usr/bin/orvenna-calc --report "$pkgtmp/report.pdf" /usr/share/orvenna/examples/Beispiel1.orv

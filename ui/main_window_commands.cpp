@@ -23,7 +23,7 @@ namespace {
 constexpr Command kConnectedLater[] = {Command::New,
                                        Command::Open,
                                        Command::Save,
-                                       Command::saveBuildingAs,
+                                       Command::SaveAs,
                                        Command::Print,
                                        Command::SavePdf,
                                        Command::BuildingInfo,
@@ -62,7 +62,7 @@ void MainWindow::buildCommands()
     addCommand(Command::New, "&Neu", Qt::CTRL | Qt::Key_N, "Neues Gebäude");
     addCommand(Command::Open, "Ö&ffnen", Qt::CTRL | Qt::Key_O, "Öffnen");
     addCommand(Command::Save, "&Speichern", Qt::CTRL | Qt::Key_S, "Speichern");
-    addCommand(Command::saveBuildingAs, "Speichern &unter", Qt::Key_F12, {});
+    addCommand(Command::SaveAs, "Speichern &unter", Qt::Key_F12, {});
     addCommand(Command::Print, "&Drucken", Qt::CTRL | Qt::Key_P, "Drucken...");
     addCommand(Command::SavePdf, "Als &PDF speichern...", {}, "Berechnung als PDF-Datei speichern");
     for (int slot = 1; slot <= kRecentSlots; ++slot)
@@ -156,7 +156,7 @@ void MainWindow::buildMenus()
     auto add = [this](QMenu* menu, Command command) { menu->addAction(this->command(command)); };
 
     QMenu* file = menuBar()->addMenu("&Datei");
-    for (Command command : {Command::New, Command::Open, Command::Save, Command::saveBuildingAs})
+    for (Command command : {Command::New, Command::Open, Command::Save, Command::SaveAs})
         add(file, command);
     file->addSeparator();
     add(file, Command::Print);

@@ -5,6 +5,7 @@
 #include "print/qt/report_export.h"
 #include "ui/analysis/analysis_commands.h"
 #include "ui/building_info_dialog.h"
+#include "ui/help/help_commands.h"
 #include "ui/info/info_commands.h"
 #include "ui/main_window.h"
 #include "ui/report_printer.h"
@@ -29,6 +30,7 @@ ProgramCommands::ProgramCommands(Session& session, Dialogs& dialogs, MainWindow&
     m_window.setPrintAvailable(true);
     m_geometryTools = new GeometryToolCommands(session, dialogs, window, this);
     new SingleResultsCommands(session, window, this);
+    m_help = new HelpCommands(window, helpFilePath(session.programDir), this);
     new SensitiveSettingsCommands(session, dialogs, window, *m_infoCommands, this);
     connectCommands();
     m_files.showRecentFileEntries();
@@ -74,7 +76,7 @@ void ProgramCommands::connectCommands()
     bind(Command::New, [this] { m_files.startNewBuilding(); });
     bind(Command::Open, [this] { m_files.openWithFileDialog(); });
     bind(Command::Save, [this] { m_files.saveBuilding(); });
-    bind(Command::saveBuildingAs, [this] { m_files.saveBuildingAs(); });
+    bind(Command::SaveAs, [this] { m_files.saveBuildingAs(); });
     for (int slot = 1; slot <= kRecentSlots; ++slot)
         bind(recentFileCommand(slot), [this, slot] { m_files.openRecentFile(slot); });
     bind(Command::WelcomeWindow, [this] { showWelcomeWindow(); });

@@ -30,14 +30,19 @@ int QtReportPrinter::takeCopies(QPrinter& printer)
     return copies;
 }
 
-std::optional<int> QtReportPrinter::askCopies()
+bool askForPrinter(QPrinter& printer, QWidget* parent)
 {
-    QPrintDialog dialog(&m_printer, m_dialogParent);
+    QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted)
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<int> QtReportPrinter::askCopies()
+{
+    if (!askForPrinter(m_printer, m_dialogParent))
         return std::nullopt;
     return takeCopies(m_printer);
 }

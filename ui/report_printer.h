@@ -13,6 +13,9 @@ namespace orv {
 
 class PainterCanvas;
 
+// The platform's print dialog, without page ranges or a selection: false when it was cancelled.
+bool askForPrinter(QPrinter& printer, QWidget* parent);
+
 // The platform's printing: Qt's print dialog and one QPainter document per job on the chosen printer.
 class QtReportPrinter final : public ReportPrinter
 {

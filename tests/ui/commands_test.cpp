@@ -73,7 +73,8 @@ TEST_F(CommandsTest, MenusListEveryCommandInOrder)
     EXPECT_EQ(entries(menus[4]->menu()),
               (QStringList{"&Vorgaben / Gebäude-Werte [F8]", "&k-Wert Buttons [F10]", "-",
                            "&Programmoptionen [F9]", "-", "&Sensible Werte [Shift+F9]"}));
-    EXPECT_EQ(entries(menus[5]->menu()), (QStringList{"&Programminfo [F1]", "-", "&Systeminfo [Ctrl+F1]"}));
+    EXPECT_EQ(entries(menus[5]->menu()),
+              (QStringList{"&Hilfe [Shift+F1]", "&Programminfo [F1]", "-", "&Systeminfo [Ctrl+F1]"}));
 }
 
 TEST_F(CommandsTest, EveryCommandIsOfferedAndRecentFilesWaitForAFile)
