@@ -6,6 +6,7 @@
 
 #include "core/automatic_calculation.h"
 #include "core/calculation.h"
+#include "core/variant_comparison.h"
 #include "files/building_file.h"
 #include "files/settings_file.h"
 #include "model/building_record.h"
@@ -118,34 +119,8 @@ std::string jsonLine(const FileResult& f)
         appendJsonString(out, message);
     }
     if (f.readable && f.outcome.resultsShown) {
-        const BuildingRecord& r = f.record;
-        const CalculationResults& c = f.results;
-        appendNumber(out, "OuterWallArea", r.OuterWallArea);
-        appendNumber(out, "BaseArea", r.BaseArea);
-        appendNumber(out, "TransmissionLoad", r.TransmissionLoad);
-        appendNumber(out, "VentilationLoad", r.VentilationLoad);
-        appendNumber(out, "BuildingLoad", r.BuildingLoad);
-        appendNumber(out, "SpecificLoad", r.SpecificLoad);
-        appendNumber(out, "BuildingVolume", r.BuildingVolume);
-        appendNumber(out, "AVRatio", r.AVRatio);
-        appendNumber(out, "GroundDepth", c.GroundDepth);
-        appendNumber(out, "RGroundWallToAir", c.RGroundWallToAir);
-        appendNumber(out, "RFloorToAir", c.RFloorToAir);
-        appendNumber(out, "RGroundWallToWater", c.RGroundWallToWater);
-        appendNumber(out, "RFloorToWater", c.RFloorToWater);
-        appendNumber(out, "FluxGroundWall", c.FluxGroundWall);
-        appendNumber(out, "FluxFloor", c.FluxFloor);
-        appendNumber(out, "LossGroundWall", c.LossGroundWall);
-        appendNumber(out, "LossFloor", c.LossFloor);
-        appendNumber(out, "LossOuterWall", c.LossOuterWall);
-        appendNumber(out, "LossWindows", c.LossWindows);
-        appendNumber(out, "LossRoof", c.LossRoof);
-        appendNumber(out, "RoofLossArea", c.RoofLossArea);
-        appendNumber(out, "TotalWallArea", c.TotalWallArea);
-        appendNumber(out, "EnvelopeArea", c.EnvelopeArea);
-        appendNumber(out, "MeanK", c.MeanK);
-        appendNumber(out, "EffectiveK", c.EffectiveK);
-        appendNumber(out, "EffectiveShare", c.EffectiveShare);
+        for (const NamedResult& result : namedResults(f.record, f.results))
+            appendNumber(out, result.name, result.value);
     }
     out += "}\n";
     return out;
