@@ -1,6 +1,7 @@
 #include "app/calc_cli.h"
 
 #include "app/calc_cli_analysis.h"
+#include "app/calc_cli_compare.h"
 #include "app/native_file_name.h"
 #include "print/analysis_report.h"
 
@@ -27,7 +28,11 @@ const char* kUsage =
     "(mit --text eine kurze Zusammenfassung). Ohne --settings gelten die Werkseinstellungen.\n"
     "Mit --analysis [--heat-pump T1:P1,T2:P2] (°C:kW, Dezimalpunkt) enthält jede Zeile die Auswertung.\n"
     "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf DATEI.orv\n"
-    "schreibt den Berechnungsbericht einer Gebäudedatei als PDF.\n";
+    "schreibt den Berechnungsbericht einer Gebäudedatei als PDF.\n"
+    "       orvenna-calc [--settings DataSet.kvz] [--text | --report AUSGABE.pdf] --compare REFERENZ.orv "
+    "VARIANTE.orv\n"
+    "vergleicht zwei Gebäudedateien (ein JSON-Objekt, mit --text eine Tabelle, mit --report die Seite\n"
+    "Variantenvergleich als PDF).\n";
 
 void appendJsonString(std::string& out, const QString& text)
 {
@@ -62,20 +67,12 @@ void appendJsonString(std::string& out, const QString& text)
     out += '"';
 }
 
-// The shortest text that reads back as the same Single. JSON has no infinities: should one ever get
-// here, null keeps the line valid.
 void appendNumber(std::string& out, const char* name, float value)
 {
     out += ",\"";
     out += name;
     out += "\":";
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
+    appendJsonFloat(out, value);
 }
 
 const char* statusName(CalcStatus status)
@@ -95,6 +92,8 @@ const char* statusName(CalcStatus status)
     return "invalid";
 }
 
+const QString kUnreadable = QStringLiteral("Die Datei kann nicht als Gebäudedatei gelesen werden.");
+
 struct FileResult
 {
     QString path;
@@ -104,16 +103,14 @@ struct FileResult
     CalculationResults results;
 };
 
-std::string jsonLine(const FileResult& f)
+std::string jsonObject(const FileResult& f)
 {
     std::string out = "{\"file\":";
     appendJsonString(out, f.path);
     out += ",\"status\":\"";
     out += f.readable ? statusName(f.outcome.status) : "unreadable";
     out += '"';
-    const QString message = f.readable
-                                ? f.outcome.message
-                                : QStringLiteral("Die Datei kann nicht als Gebäudedatei gelesen werden.");
+    const QString message = f.readable ? f.outcome.message : kUnreadable;
     if (!message.isEmpty()) {
         out += ",\"message\":";
         appendJsonString(out, message);
@@ -122,8 +119,55 @@ std::string jsonLine(const FileResult& f)
         for (const NamedResult& result : namedResults(f.record, f.results))
             appendNumber(out, result.name, result.value);
     }
-    out += "}\n";
+    out += '}';
     return out;
+}
+
+std::string jsonLine(const FileResult& f)
+{
+    return jsonObject(f) + '\n';
+}
+
+FileResult readAndCalculate(const QByteArray& path, const SettingsRecord& settings)
+{
+    FileResult f;
+    f.path = QFile::decodeName(path); // bytes that are no valid text show as U+FFFD
+    QFile file;
+    std::optional<BuildingRecord> record;
+    if (openByNativeName(file, path))
+        record = decodeBuilding(file.read(BuildingRecord::Size));
+    if (record) {
+        f.readable = true;
+        f.record = std::move(*record);
+        f.outcome = calculateStoredBuilding(f.record, settings, f.results);
+    }
+    return f;
+}
+
+bool comparable(const FileResult& f)
+{
+    return f.readable && f.outcome.status == CalcStatus::Ok && f.outcome.resultsValid;
+}
+
+ComparedBuilding comparedBuilding(const FileResult& f)
+{
+    if (!f.readable)
+        return {displayName(f.path), kUnreadable, {}, {}};
+    return calculatedBuilding(f.record, f.results, comparedDesignation(f.record, displayName(f.path)),
+                              comparable(f) ? std::nullopt
+                                            : std::optional<QString>(calculationRefusalText(f.outcome)));
+}
+
+// One JSON object, or the table, for the two files.
+std::string comparisonOutput(const FileResult& reference, const FileResult& variant, bool text)
+{
+    if (text)
+        return comparisonTable(compareBuildings(comparedBuilding(reference), comparedBuilding(variant)),
+                               reference.path, variant.path);
+    std::string out = "{\"reference\":" + jsonObject(reference) + ",\"variant\":" + jsonObject(variant);
+    if (comparable(reference) && comparable(variant))
+        out += differenceJson(reference.record, reference.results, variant.record, variant.results);
+    return out + "}\n";
 }
 
 std::string textSummary(const FileResult& f)
@@ -156,6 +200,7 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
     QByteArray settingsPath;
     bool text = false;
     bool analysis = false;
+    bool compare = false;
     std::optional<HeatPumpPoints> heatPump;
     QList<QByteArray> files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -174,6 +219,8 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
             text = true;
         } else if (a == QLatin1String("--analysis")) {
             analysis = true;
+        } else if (a == QLatin1String("--compare")) {
+            compare = true;
         } else if (a == QLatin1String("--heat-pump")) {
             if (++i == arguments.size() ||
                 !(heatPump = parseHeatPumpOption(QFile::decodeName(arguments[i])))) {
@@ -193,6 +240,13 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
     }
     if (analysis && text) {
         std::fputs("orvenna-calc: --analysis gibt es nur für die JSON-Ausgabe, nicht mit --text\n", err);
+        return 2;
+    }
+    if (compare && (analysis || files.size() != 2)) {
+        std::fputs(analysis
+                       ? "orvenna-calc: --analysis gibt es nicht mit --compare\n"
+                       : "orvenna-calc: --compare braucht genau zwei Gebäudedateien: REFERENZ VARIANTE\n",
+                   err);
         return 2;
     }
     if (files.isEmpty()) {
@@ -217,21 +271,19 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
         settings = std::move(*read);
     }
 
+    if (compare) {
+        const FileResult reference = readAndCalculate(files[0], settings);
+        const FileResult variant = readAndCalculate(files[1], settings);
+        const std::string output = comparisonOutput(reference, variant, text);
+        std::fwrite(output.data(), 1, output.size(), out);
+        return reference.readable && variant.readable ? 0 : 1;
+    }
+
     int exitCode = 0;
     for (const QByteArray& path : files) {
-        FileResult f;
-        f.path = QFile::decodeName(path); // bytes that are no valid text show as U+FFFD
-        QFile file;
-        std::optional<BuildingRecord> record;
-        if (openByNativeName(file, path))
-            record = decodeBuilding(file.read(BuildingRecord::Size));
-        if (record) {
-            f.readable = true;
-            f.record = std::move(*record);
-            f.outcome = calculateStoredBuilding(f.record, settings, f.results);
-        } else {
+        const FileResult f = readAndCalculate(path, settings);
+        if (!f.readable)
             exitCode = 1;
-        }
         std::string line = text ? textSummary(f) : jsonLine(f);
         if (analysis && !text && f.readable && f.outcome.status == CalcStatus::Ok)
             line.insert(line.size() - 2,
