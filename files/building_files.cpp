@@ -20,6 +20,14 @@ const Message kWriteError{QStringLiteral("Fehler bei Datenträgerzugriff."), QSt
 const Message kReadError{QStringLiteral("Fehler bei Dateizugriff."), QStringLiteral("Fehler"),
                          MessageIcon::Error, MessageButtons::Ok};
 
+Message foreignFileMessage(const QString& path)
+{
+    return {QStringLiteral("Die Datei ") + path +
+                QStringLiteral(" ist keine Gebäudedatei dieses Programms.\rSie wird nicht "
+                               "überschrieben: Speichern fragt nach einem neuen Dateinamen."),
+            QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok};
+}
+
 QString bracketed(const QString& name)
 {
     return QStringLiteral("[") + name + QStringLiteral("]");
@@ -113,9 +121,8 @@ OpenOutcome BuildingFiles::OpenWithDialog()
 {
     if (!SafetyQuestion(false))
         return OpenOutcome::Declined;
-    const auto chosen = m_dialogs.openFile(
-        {QStringLiteral("Gebäudedatei öffnen"), QStringLiteral("Gebäudedatei (*.orv);;Alle Dateien (*)"),
-         QStringLiteral("orv"), m_session.settings.BuildingsFolder, QString()});
+    const auto chosen = chooseBuildingFile(m_dialogs, m_session.settings.BuildingsFolder,
+                                           QStringLiteral("Gebäudedatei öffnen"));
     if (!chosen)
         return OpenOutcome::Declined;
     ResetBuilding();
@@ -242,10 +249,7 @@ void BuildingFiles::showOpened(const QString& path)
     m_view.setStatusText(QStringLiteral(" Geöffnet: ") + path);
     m_session.file.ForeignFile = isLongerThanBuildingFile(path);
     if (m_session.file.ForeignFile)
-        m_dialogs.show({QStringLiteral("Die Datei ") + path +
-                            QStringLiteral(" ist keine Gebäudedatei dieses Programms.\rSie wird nicht "
-                                           "überschrieben: Speichern fragt nach einem neuen Dateinamen."),
-                        QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok});
+        m_dialogs.show(foreignFileMessage(path));
 }
 
 void BuildingFiles::MenueDateiHinzufuegen()
@@ -321,6 +325,24 @@ StartAction BuildingFiles::startTimerFired(const QStringList& arguments)
         return StartAction::ShowWelcome;
     ResetBuilding();
     return StartAction::NewBuilding;
+}
+
+std::optional<QString> chooseBuildingFile(Dialogs& dialogs, const QString& folder, const QString& title)
+{
+    return dialogs.openFile({title, QStringLiteral("Gebäudedatei (*.orv);;Alle Dateien (*)"),
+                             QStringLiteral("orv"), folder, QString()});
+}
+
+std::optional<BuildingRecord> readBuildingBeside(const QString& path, Dialogs& dialogs)
+{
+    auto record = readBuildingFile(path);
+    if (!record) {
+        dialogs.show(kReadError);
+        return std::nullopt;
+    }
+    if (isLongerThanBuildingFile(path))
+        dialogs.show(foreignFileMessage(path));
+    return record;
 }
 
 QString commandLineFile(const QStringList& arguments)

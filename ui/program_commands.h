@@ -12,6 +12,7 @@ namespace orv {
 
 class AnalysisCommands;
 class BuildingInfoDialog;
+class ComparisonCommands;
 class GeometryToolCommands;
 class Dialogs;
 class InfoCommands;
@@ -39,6 +40,7 @@ class ProgramCommands final : public QObject
     BuildingInfoDialog* buildingInfoDialog() const;
     InfoCommands& info() { return *m_infoCommands; }
     GeometryToolCommands& geometryTools() { return *m_geometryTools; }
+    ComparisonCommands& comparison() { return *m_comparison; }
 
     void showWelcomeWindow();
     void showBuildingInfo();
@@ -57,6 +59,7 @@ class ProgramCommands final : public QObject
     QPointer<BuildingInfoDialog> m_info;
     InfoCommands* m_infoCommands; // environment, program information, state display; a child
     GeometryToolCommands* m_geometryTools = nullptr; // a child
+    ComparisonCommands* m_comparison = nullptr;      // a child
     std::unique_ptr<AnalysisCommands> m_analysis;
 };
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/variant_comparison.h"
+#include "ui/comparison/comparison_window.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+class QAction;
+class QPrinter;
+
+namespace orv {
+
+class Dialogs;
+class ReportCanvas;
+class MainWindow;
+struct Session;
+
+// The variant comparison of the main window: "Vergleichen mit …" (Datei, Ctrl+Shift+V) reads a second
+// building file with the messages of "Öffnen" and shows it beside the open building in the window
+// "Variantenvergleich"; "Vergleich drucken" (Datei, while the window is open) prints its page. The file is
+// never written and never becomes the open building; it is calculated with the settings in force at every
+// refresh. The open building's side follows the main window's results like the analysis window does.
+// Closing the window forgets the file.
+class ComparisonCommands final : public QObject
+{
+    Q_OBJECT
+
+  public:
+    ComparisonCommands(Session& session, Dialogs& dialogs, MainWindow& window, QObject* parent = nullptr);
+    ~ComparisonCommands() override;
+    Q_DISABLE_COPY_MOVE(ComparisonCommands)
+
+    // Null until the window was first opened.
+    ComparisonWindow* comparisonWindow() const { return m_comparisonWindow; }
+    // What the window shows; its rows are empty while there is no file to compare with.
+    const VariantComparison& comparison() const { return m_comparison; }
+    bool fileIsReference() const { return m_fileIsReference; }
+
+    void chooseFileAndCompare();
+    // Reads `path` (with the messages of "Öffnen") and shows the window; false when it cannot be read.
+    bool compareWithFile(const QString& path);
+    void swapReference();
+    void forgetFile();
+
+    void printComparison();
+    void saveComparisonAsPdf();
+    void showPrintPreview();
+
+  private:
+    void resultsShown();
+    void resultsCleared();
+    void refresh();
+    ComparedBuilding openBuilding() const;
+    void drawPage(ReportCanvas& canvas) const;
+
+    Session& m_session;
+    Dialogs& m_dialogs;
+    MainWindow& m_window;
+    QPointer<ComparisonWindow> m_comparisonWindow;
+    QAction* m_compare = nullptr;
+    QAction* m_print = nullptr;
+
+    std::optional<BuildingRecord> m_file; // as read, calculated anew at every refresh
+    QString m_filePath;
+    bool m_fileIsReference = true;
+    // The open building as last calculated in the main window; nothing while it has no valid results.
+    std::optional<ComparedBuilding> m_shown;
+    VariantComparison m_comparison;
+};
+
+} // namespace orv
