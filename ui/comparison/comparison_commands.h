@@ -44,6 +44,9 @@ class ComparisonCommands final : public QObject
     bool compareWithFile(const QString& path);
     void swapReference();
     void forgetFile();
+    // Calculates the file anew and compares it with the open building as last shown; the main window's
+    // results signals run it at every keystroke.
+    void refresh();
 
     void printComparison();
     void saveComparisonAsPdf();
@@ -52,7 +55,6 @@ class ComparisonCommands final : public QObject
   private:
     void resultsShown();
     void resultsCleared();
-    void refresh();
     ComparedBuilding openBuilding() const;
     void drawPage(ReportCanvas& canvas) const;
 

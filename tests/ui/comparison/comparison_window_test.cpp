@@ -8,6 +8,7 @@
 #include "ui/comparison/comparison_window.h"
 #include "ui/program_commands.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -77,6 +78,13 @@ TEST_F(ComparisonWindowTest, TypingInTheMainWindowUpdatesTheVariantColumn)
     EXPECT_EQ(row("Fenster"), QStringList({"832", "416", "-416", "-50,0 %"}));
     EXPECT_EQ(row("Transmissionsheizlast"), QStringList({"5,12", "4,70", "-0,42", "-8,1 %"}));
     EXPECT_TRUE(comparisonWindow()->table()->item(4, 0)->text().startsWith("Fenster"));
+    if (const QString path = qEnvironmentVariable("ORVENNA_SCREENSHOT_COMPARISON"); !path.isEmpty()) {
+        comparisonWindow()->resize(comparisonWindow()->sizeHint());
+        QApplication::processEvents();
+        EXPECT_TRUE(comparisonWindow()->grab().save(path));
+        dialogs.script.files = {path + ".pdf"};
+        commands().saveComparisonAsPdf();
+    }
 
     // One key more and the variant has no results: the reason shows and the differences go.
     retype(InputId::KWindow, "");
