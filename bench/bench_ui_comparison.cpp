@@ -11,6 +11,7 @@
 #include "ui/program_commands.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace {
