@@ -28,6 +28,12 @@ Message foreignFileMessage(const QString& path)
             QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok};
 }
 
+Message unreadableByPathMessage(const QString& path)
+{
+    return {QStringLiteral("FEHLER! Datei ") + path + QStringLiteral(" ist nicht lesbar."),
+            QStringLiteral("Information"), MessageIcon::Information, MessageButtons::Ok};
+}
+
 QString bracketed(const QString& name)
 {
     return QStringLiteral("[") + name + QStringLiteral("]");
@@ -153,8 +159,7 @@ OpenOutcome BuildingFiles::OpenByPath()
     const QString path = file.FileToOpen;
     auto record = readBuildingFile(path);
     if (!record) {
-        m_dialogs.show({QStringLiteral("FEHLER! Datei ") + path + QStringLiteral(" ist nicht lesbar."),
-                        QStringLiteral("Information"), MessageIcon::Information, MessageButtons::Ok});
+        m_dialogs.show(unreadableByPathMessage(path));
         return OpenOutcome::Failed;
     }
     m_session.building = std::move(*record);
@@ -333,11 +338,11 @@ std::optional<QString> chooseBuildingFile(Dialogs& dialogs, const QString& folde
                              QStringLiteral("orv"), folder, QString()});
 }
 
-std::optional<BuildingRecord> readBuildingBeside(const QString& path, Dialogs& dialogs)
+std::optional<BuildingRecord> readBuildingBeside(const QString& path, PickedFrom from, Dialogs& dialogs)
 {
     auto record = readBuildingFile(path);
     if (!record) {
-        dialogs.show(kReadError);
+        dialogs.show(from == PickedFrom::FileDialog ? kReadError : unreadableByPathMessage(path));
         return std::nullopt;
     }
     if (isLongerThanBuildingFile(path))

@@ -3,6 +3,7 @@
 #include "core/checks.h"
 #include "files/building_file.h"
 #include "files/building_files.h"
+#include "files/recent_files.h"
 #include "model/german_numbers.h"
 #include "model/session.h"
 #include "print/comparison_report.h"
@@ -50,6 +51,13 @@ ComparisonCommands::ComparisonCommands(Session& session, Dialogs& dialogs, MainW
     insertIntoMenusAfter(m_window.command("AOeffnen"), m_compare);
     connect(m_compare, &QAction::triggered, this, &ComparisonCommands::chooseFileAndCompare);
 
+    m_recent = new QMenu(QStringLiteral("Vergleichen mit &zuletzt geöffneter Datei"), &m_window);
+    m_recent->setObjectName("MVergleichenZuletzt");
+    m_recent->menuAction()->setStatusTip(
+        QStringLiteral("Das Gebäude mit einer zuletzt geöffneten Datei vergleichen"));
+    insertIntoMenusAfter(m_compare, m_recent->menuAction());
+    connect(m_recent, &QMenu::aboutToShow, this, &ComparisonCommands::fillRecentMenu);
+
     m_print = new QAction(QStringLiteral("Ver&gleich drucken"), &m_window);
     m_print->setObjectName("AVergleichDrucken");
     m_print->setStatusTip(QStringLiteral("Die Seite Variantenvergleich drucken"));
@@ -76,9 +84,26 @@ void ComparisonCommands::chooseFileAndCompare()
         compareWithFile(*path);
 }
 
-bool ComparisonCommands::compareWithFile(const QString& path)
+void ComparisonCommands::fillRecentMenu()
 {
-    auto record = readBuildingBeside(path, m_dialogs);
+    m_recent->clear();
+    const RecentMenu menu = recentMenu(m_session.settings);
+    for (int slot = 1; slot <= kRecentSlots; ++slot)
+        if (const auto& text = menu.entries[std::size_t(slot - 1)])
+            connect(m_recent->addAction(*text), &QAction::triggered, this,
+                    [this, slot] { compareWithRecentFile(slot); });
+    if (m_recent->isEmpty())
+        m_recent->addAction(QStringLiteral("(keine)"))->setEnabled(false);
+}
+
+bool ComparisonCommands::compareWithRecentFile(int slot)
+{
+    return compareWithFile(m_session.settings.RecentFiles.at(std::size_t(slot - 1)), PickedFrom::RecentFiles);
+}
+
+bool ComparisonCommands::compareWithFile(const QString& path, PickedFrom from)
+{
+    auto record = readBuildingBeside(path, from, m_dialogs);
     if (!record)
         return false;
     m_file = std::move(record);

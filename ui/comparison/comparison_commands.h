@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/variant_comparison.h"
+#include "files/building_files.h"
 #include "ui/comparison/comparison_window.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QAction;
+class QMenu;
 class QPrinter;
 
 namespace orv {
@@ -18,8 +20,9 @@ class ReportCanvas;
 class MainWindow;
 struct Session;
 
-// The variant comparison of the main window: "Vergleichen mit …" (Datei, Ctrl+Shift+V) reads a second
-// building file with the messages of "Öffnen" and shows it beside the open building in the window
+// The variant comparison of the main window: "Vergleichen mit …" (Datei, Ctrl+Shift+V) or an entry of
+// "Vergleichen mit zuletzt geöffneter Datei" reads a second building file with the messages opening it
+// would give and shows it beside the open building in the window
 // "Variantenvergleich"; "Vergleich drucken" (Datei, while the window is open) prints its page. The file is
 // never written and never becomes the open building; it is calculated with the settings in force at every
 // refresh. The open building's side follows the main window's results like the analysis window does.
@@ -40,8 +43,11 @@ class ComparisonCommands final : public QObject
     bool fileIsReference() const { return m_fileIsReference; }
 
     void chooseFileAndCompare();
-    // Reads `path` (with the messages of "Öffnen") and shows the window; false when it cannot be read.
-    bool compareWithFile(const QString& path);
+    // Reads `path` (with the messages opening it would give) and shows the window; false when it cannot be
+    // read.
+    bool compareWithFile(const QString& path, PickedFrom from = PickedFrom::FileDialog);
+    // The recent-file entry `slot` (counted from 1).
+    bool compareWithRecentFile(int slot);
     void swapReference();
     void forgetFile();
     // Calculates the file anew and compares it with the open building as last shown; the main window's
@@ -53,6 +59,7 @@ class ComparisonCommands final : public QObject
     void showPrintPreview();
 
   private:
+    void fillRecentMenu();
     void resultsShown();
     void resultsCleared();
     ComparedBuilding openBuilding() const;
@@ -64,6 +71,7 @@ class ComparisonCommands final : public QObject
     QPointer<ComparisonWindow> m_comparisonWindow;
     QAction* m_compare = nullptr;
     QAction* m_print = nullptr;
+    QMenu* m_recent = nullptr;
 
     std::optional<BuildingRecord> m_file; // as read, calculated anew at every refresh
     QString m_filePath;

@@ -171,5 +171,33 @@ TEST_F(ComparisonWindowTest, FilesAreReadWithTheMessagesOfOpen)
     EXPECT_EQ(session().file.CurrentFileName, "Neues Gebäude");
 }
 
+TEST_F(ComparisonWindowTest, RecentFilesAreOfferedAndReadAsTheirEntriesRead)
+{
+    start();
+    const QString good = writeBuilding("Bestand.orv", encodeBuilding(workedExample1()));
+    const QString damaged = writeBuilding("kurz.orv", QByteArray(100, '\0'));
+    SettingsRecord& s = session().settings;
+    s.RecentFiles = {good, damaged, "LEER", "LEER"};
+    s.RecentCaptions = {"Bestand", "kurz", "", ""};
+
+    auto* recent = window().findChild<QMenu*>("MVergleichenZuletzt");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    QStringList texts;
+    for (QAction* entry : recent->actions())
+        texts << entry->text();
+    EXPECT_EQ(texts, QStringList({"&1  Bestand", "&2  kurz"}));
+
+    // The recent entry's own message for a file that cannot be read.
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(dialogs.script.texts(), QStringList{"FEHLER! Datei " + damaged + " ist nicht lesbar."});
+    EXPECT_EQ(comparisonWindow(), nullptr);
+
+    recent->actions()[0]->trigger();
+    ASSERT_NE(comparisonWindow(), nullptr);
+    EXPECT_EQ(comparisonWindow()->referenceField()->text(), "Bestand");
+    EXPECT_EQ(row("Fenster")[0], "832");
+}
+
 } // namespace
 } // namespace orv::test
