@@ -1,9 +1,7 @@
 #include "print/comparison_report.h"
 
 #include "core/variant_comparison.h"
-#include "model/program_info.h"
 #include "print/report_canvas.h"
-#include "print/report_logo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,11 +69,7 @@ void drawComparisonBars(ReportCanvas& canvas, const ReportFrame& frame, const Va
 void drawComparisonPage(ReportCanvas& canvas, const VariantComparison& comparison, const QString& today)
 {
     const auto rule = [&canvas](int y) { canvas.line(150, y, 1800, y); };
-    rule(80);
-    canvas.text(300, 110, kFont, 80, QStringLiteral("Variantenvergleich"));
-    canvas.text(1035, 130, kFont, 50, QStringLiteral("zur Heizlastberechnung"));
-    rule(200);
-    canvas.picture(150, 90, 100, 100, reportLogo());
+    drawFurtherPageTitle(canvas, QStringLiteral("Variantenvergleich"));
     canvas.text(150, 240, kFont, 40, QStringLiteral("Referenz:"));
     canvas.text(400, 240, kFont, 40, sideLine(comparison.referenceDesignation, comparison.referenceRefusal));
     canvas.text(150, 300, kFont, 40, QStringLiteral("Variante:"));
@@ -109,8 +103,7 @@ void drawComparisonPage(ReportCanvas& canvas, const VariantComparison& compariso
     canvas.text(150, kComparisonBarsFrame.y - 90, kFont, 50, QStringLiteral("Wärmeverluste im Vergleich"));
     drawComparisonBars(canvas, kComparisonBarsFrame, comparison);
 
-    rule(2750);
-    canvas.text(150, 2760, kFont, 30, QString::fromUtf8(kProgramCaption));
+    drawFurtherPageFoot(canvas);
 }
 
 } // namespace orv
