@@ -127,8 +127,7 @@ bool ComparisonCommands::compareWithFile(const QString& path, PickedFrom from)
         connect(m_comparisonWindow, &QDialog::finished, this, &ComparisonCommands::forgetFile);
         m_window.registerAuxiliaryWindow(m_comparisonWindow);
         const QRect main = m_window.geometry();
-        m_comparisonWindow->move(main.right() - 40 > main.left() ? main.left() + 80 : main.left(),
-                                 main.top() + 80);
+        m_comparisonWindow->move(main.left() + 80, main.top() + 80);
     }
     refresh();
     m_print->setEnabled(true);
@@ -188,7 +187,7 @@ ComparedBuilding ComparisonCommands::openBuilding() const
     // Why there is nothing to compare: the automatic calculation's own words about the inputs as they are.
     ComparedBuilding now = calculateForComparison(m_session.building, m_session.settings, designation);
     if (!now.refusal)
-        now.refusal = QStringLiteral("keine gültigen Ergebnisse (Berechnen: F9)");
+        now.refusal = QStringLiteral("keine gültigen Ergebnisse (HEIZLAST: F11)");
     return now;
 }
 
