@@ -54,7 +54,7 @@ void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::N
     orv::SettingsRecord settings = orv::shippedDefaultSettings(programDir);
     settings.ShowWelcomeWindow = false;
     settings.DefaultOutdoorTemperature = -14;
-    orv::Vorgaben_Speichern(settings, programDir, dialogs);
+    orv::saveSettings(settings, programDir, dialogs);
 
     orv::Application application(programDir, dialogs);
     application.start();
@@ -77,8 +77,8 @@ void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::N
     QImage frame(analysis ? analysis->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     std::vector<QWidget*> pictures;
     if (analysis)
-        pictures = {analysis->findChild<QWidget*>(QStringLiteral("LossBars")),
-                    analysis->findChild<QWidget*>(QStringLiteral("LoadChart"))};
+        pictures = {analysis->findChild<QWidget*>(QStringLiteral("lossBars")),
+                    analysis->findChild<QWidget*>(QStringLiteral("loadChart"))};
     orv::InputEdit* length = window.input(Length);
     length->setFocus();
     length->end(false);

@@ -43,7 +43,7 @@ void BM_KeystrokeWithoutComparison(benchmark::State& state)
     length->setFocus();
     length->end(false);
     orv::bench::timeAlternatingKeystrokes(
-        state, length, [&] { return window.findChild<QLabel*>(QStringLiteral("Panel4"))->text(); },
+        state, length, [&] { return window.findChild<QLabel*>(QStringLiteral("buildingLoadPanel"))->text(); },
         "the main window did not follow the keystroke");
 }
 

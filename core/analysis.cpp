@@ -94,7 +94,7 @@ std::vector<LoadPoint> loadLine(const BuildingRecord& building, const SettingsRe
         point.OutsideTemperature = static_cast<std::int32_t>(t);
         computeAreas(point);
         pointResults.EffectiveShare = results.EffectiveShare;
-        BuildingCalculation(point, settings, pointResults);
+        calculateBuilding(point, settings, pointResults);
         if (!resultsFinite(point, pointResults))
             return {};
         line.push_back({static_cast<std::int32_t>(t), point.BuildingLoad});
