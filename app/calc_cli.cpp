@@ -1,11 +1,13 @@
 #include "app/calc_cli.h"
 
 #include "app/calc_cli_analysis.h"
+#include "app/calc_cli_compare.h"
 #include "app/native_file_name.h"
 #include "print/analysis_report.h"
 
 #include "core/automatic_calculation.h"
 #include "core/calculation.h"
+#include "core/variant_comparison.h"
 #include "files/building_file.h"
 #include "files/settings_file.h"
 #include "model/building_record.h"
@@ -26,6 +28,8 @@ const char* kUsage =
     "DATEI.orv...\n"
     "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf [--analysis] [--heat-pump T1:P1,T2:P2]"
     " DATEI.orv\n"
+    "       orvenna-calc [--settings DataSet.kvz] [--text | --report AUSGABE.pdf] --compare REFERENZ.orv"
+    " VARIANTE.orv\n"
     "Berechnet die Heizlast jeder Gebäudedatei und gibt je Datei eine Zeile JSON aus.\n"
     "\n"
     "  --settings DATEI         Konstanten, Erhöhung und Bearbeiter aus dieser Einstellungsdatei;\n"
@@ -35,6 +39,8 @@ const char* kUsage =
     "  --heat-pump T1:P1,T2:P2  zwei Datenblattpunkte einer Wärmepumpe (°C:kW, Dezimalpunkt);\n"
     "                           schließt --analysis ein\n"
     "  --report AUSGABE.pdf     schreibt den Berechnungsbericht einer Gebäudedatei als PDF\n"
+    "  --compare REF VAR        vergleicht zwei Gebäudedateien (ein JSON-Objekt mit den Unterschieden;\n"
+    "                           mit --text eine Tabelle, mit --report die Seite Variantenvergleich)\n"
     "  -h, --help               zeigt diese Hilfe\n"
     "  --version                zeigt die Programmversion\n"
     "\n"
@@ -74,20 +80,12 @@ void appendJsonString(std::string& out, const QString& text)
     out += '"';
 }
 
-// The shortest text that reads back as the same Single. JSON has no infinities: should one ever get
-// here, null keeps the line valid.
 void appendNumber(std::string& out, const char* name, float value)
 {
     out += ",\"";
     out += name;
     out += "\":";
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
+    appendJsonFloat(out, value);
 }
 
 const char* statusName(CalcStatus status)
@@ -107,6 +105,8 @@ const char* statusName(CalcStatus status)
     return "invalid";
 }
 
+const QString kUnreadable = QStringLiteral("Die Datei kann nicht als Gebäudedatei gelesen werden.");
+
 struct FileResult
 {
     QString path;
@@ -116,52 +116,71 @@ struct FileResult
     CalculationResults results;
 };
 
-std::string jsonLine(const FileResult& f)
+std::string jsonObject(const FileResult& f)
 {
     std::string out = "{\"file\":";
     appendJsonString(out, f.path);
     out += ",\"status\":\"";
     out += f.readable ? statusName(f.outcome.status) : "unreadable";
     out += '"';
-    const QString message = f.readable
-                                ? f.outcome.message
-                                : QStringLiteral("Die Datei kann nicht als Gebäudedatei gelesen werden.");
+    const QString message = f.readable ? f.outcome.message : kUnreadable;
     if (!message.isEmpty()) {
         out += ",\"message\":";
         appendJsonString(out, message);
     }
     if (f.readable && f.outcome.resultsShown) {
-        const BuildingRecord& r = f.record;
-        const CalculationResults& c = f.results;
-        appendNumber(out, "OuterWallArea", r.OuterWallArea);
-        appendNumber(out, "BaseArea", r.BaseArea);
-        appendNumber(out, "TransmissionLoad", r.TransmissionLoad);
-        appendNumber(out, "VentilationLoad", r.VentilationLoad);
-        appendNumber(out, "BuildingLoad", r.BuildingLoad);
-        appendNumber(out, "SpecificLoad", r.SpecificLoad);
-        appendNumber(out, "BuildingVolume", r.BuildingVolume);
-        appendNumber(out, "AVRatio", r.AVRatio);
-        appendNumber(out, "GroundDepth", c.GroundDepth);
-        appendNumber(out, "RGroundWallToAir", c.RGroundWallToAir);
-        appendNumber(out, "RFloorToAir", c.RFloorToAir);
-        appendNumber(out, "RGroundWallToWater", c.RGroundWallToWater);
-        appendNumber(out, "RFloorToWater", c.RFloorToWater);
-        appendNumber(out, "FluxGroundWall", c.FluxGroundWall);
-        appendNumber(out, "FluxFloor", c.FluxFloor);
-        appendNumber(out, "LossGroundWall", c.LossGroundWall);
-        appendNumber(out, "LossFloor", c.LossFloor);
-        appendNumber(out, "LossOuterWall", c.LossOuterWall);
-        appendNumber(out, "LossWindows", c.LossWindows);
-        appendNumber(out, "LossRoof", c.LossRoof);
-        appendNumber(out, "RoofLossArea", c.RoofLossArea);
-        appendNumber(out, "TotalWallArea", c.TotalWallArea);
-        appendNumber(out, "EnvelopeArea", c.EnvelopeArea);
-        appendNumber(out, "MeanK", c.MeanK);
-        appendNumber(out, "EffectiveK", c.EffectiveK);
-        appendNumber(out, "EffectiveShare", c.EffectiveShare);
+        for (const NamedResult& result : namedResults(f.record, f.results))
+            appendNumber(out, result.name, result.value);
     }
-    out += "}\n";
+    out += '}';
     return out;
+}
+
+std::string jsonLine(const FileResult& f)
+{
+    return jsonObject(f) + '\n';
+}
+
+FileResult readAndCalculate(const QByteArray& path, const SettingsRecord& settings)
+{
+    FileResult f;
+    f.path = QFile::decodeName(path); // bytes that are no valid text show as U+FFFD
+    QFile file;
+    std::optional<BuildingRecord> record;
+    if (openByNativeName(file, path))
+        record = decodeBuilding(file.read(BuildingRecord::Size));
+    if (record) {
+        f.readable = true;
+        f.record = std::move(*record);
+        f.outcome = calculateStoredBuilding(f.record, settings, f.results);
+    }
+    return f;
+}
+
+bool comparable(const FileResult& f)
+{
+    return f.readable && f.outcome.status == CalcStatus::Ok && f.outcome.resultsValid;
+}
+
+ComparedBuilding comparedBuilding(const FileResult& f)
+{
+    if (!f.readable)
+        return {displayName(f.path), kUnreadable, {}, {}};
+    return calculatedBuilding(f.record, f.results, comparedDesignation(f.record, displayName(f.path)),
+                              comparable(f) ? std::nullopt
+                                            : std::optional<QString>(calculationRefusalText(f.outcome)));
+}
+
+// One JSON object, or the table, for the two files.
+std::string comparisonOutput(const FileResult& reference, const FileResult& variant, bool text)
+{
+    if (text)
+        return comparisonTable(compareBuildings(comparedBuilding(reference), comparedBuilding(variant)),
+                               reference.path, variant.path);
+    std::string out = "{\"reference\":" + jsonObject(reference) + ",\"variant\":" + jsonObject(variant);
+    if (comparable(reference) && comparable(variant))
+        out += differenceJson(reference.record, reference.results, variant.record, variant.results);
+    return out + "}\n";
 }
 
 std::string textSummary(const FileResult& f)
@@ -194,6 +213,7 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
     QByteArray settingsPath;
     bool text = false;
     bool analysis = false;
+    bool compare = false;
     std::optional<HeatPumpPoints> heatPump;
     QList<QByteArray> files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -215,6 +235,8 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
             text = true;
         } else if (a == QLatin1String("--analysis")) {
             analysis = true;
+        } else if (a == QLatin1String("--compare")) {
+            compare = true;
         } else if (a == QLatin1String("--heat-pump")) {
             if (++i == arguments.size() ||
                 !(heatPump = parseHeatPumpOption(QFile::decodeName(arguments[i])))) {
@@ -234,6 +256,13 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
     }
     if (analysis && text) {
         std::fputs("orvenna-calc: --analysis gibt es nur für die JSON-Ausgabe, nicht mit --text\n", err);
+        return 2;
+    }
+    if (compare && (analysis || files.size() != 2)) {
+        std::fputs(analysis
+                       ? "orvenna-calc: --analysis gibt es nicht mit --compare\n"
+                       : "orvenna-calc: --compare braucht genau zwei Gebäudedateien: REFERENZ VARIANTE\n",
+                   err);
         return 2;
     }
     if (files.isEmpty()) {
@@ -258,21 +287,19 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
         settings = std::move(*read);
     }
 
+    if (compare) {
+        const FileResult reference = readAndCalculate(files[0], settings);
+        const FileResult variant = readAndCalculate(files[1], settings);
+        const std::string output = comparisonOutput(reference, variant, text);
+        std::fwrite(output.data(), 1, output.size(), out);
+        return reference.readable && variant.readable ? 0 : 1;
+    }
+
     int exitCode = 0;
     for (const QByteArray& path : files) {
-        FileResult f;
-        f.path = QFile::decodeName(path); // bytes that are no valid text show as U+FFFD
-        QFile file;
-        std::optional<BuildingRecord> record;
-        if (openByNativeName(file, path))
-            record = decodeBuilding(file.read(BuildingRecord::Size));
-        if (record) {
-            f.readable = true;
-            f.record = std::move(*record);
-            f.outcome = calculateStoredBuilding(f.record, settings, f.results);
-        } else {
+        const FileResult f = readAndCalculate(path, settings);
+        if (!f.readable)
             exitCode = 1;
-        }
         std::string line = text ? textSummary(f) : jsonLine(f);
         if (analysis && !text && f.readable && f.outcome.status == CalcStatus::Ok)
             line.insert(line.size() - 2,

@@ -5,18 +5,11 @@
 #include <QStringList>
 
 #include <charconv>
+#include <cmath>
 
 namespace orv {
 
 namespace {
-
-// The shortest text that reads back as the same Single, as for the other results.
-void appendFloat(std::string& out, float value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
-}
 
 std::optional<double> parseNumber(const QString& text)
 {
@@ -28,6 +21,17 @@ std::optional<double> parseNumber(const QString& text)
 }
 
 } // namespace
+
+void appendJsonFloat(std::string& out, float value)
+{
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
 
 std::optional<HeatPumpPoints> parseHeatPumpOption(const QString& text)
 {
@@ -62,9 +66,9 @@ std::string analysisJson(const AnalysisFigures& figures)
         out += '"';
         out += lossPartName(item.part);
         out += "\":{\"W\":";
-        appendFloat(out, item.watts);
+        appendJsonFloat(out, item.watts);
         out += ",\"share\":";
-        appendFloat(out, item.share);
+        appendJsonFloat(out, item.share);
         out += '}';
     }
     out += "},\"loadLine\":[";
@@ -72,18 +76,18 @@ std::string analysisJson(const AnalysisFigures& figures)
         if (i > 0)
             out += ',';
         out += "{\"t\":" + std::to_string(a.loadLine[i].outside) + ",\"BuildingLoad\":";
-        appendFloat(out, a.loadLine[i].load);
+        appendJsonFloat(out, a.loadLine[i].load);
         out += '}';
     }
     out += ']';
     if (figures.check) {
         out += ",\"heatPump\":{\"capacityAtDesign\":";
-        appendFloat(out, figures.check->capacityAtDesign);
+        appendJsonFloat(out, figures.check->capacityAtDesign);
         out += ",\"coverage\":";
-        appendFloat(out, figures.check->coverage);
+        appendJsonFloat(out, figures.check->coverage);
         out += ",\"bivalencePoint\":";
         if (figures.check->bivalencePoint)
-            appendFloat(out, *figures.check->bivalencePoint);
+            appendJsonFloat(out, *figures.check->bivalencePoint);
         else
             out += "null";
         out += '}';

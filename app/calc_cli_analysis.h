@@ -16,6 +16,9 @@ struct AnalysisFigures;
 // capacity).
 std::optional<HeatPumpPoints> parseHeatPumpOption(const QString& text);
 
+// The shortest text that reads back as the same Single; JSON has no infinities, so those write null.
+void appendJsonFloat(std::string& out, float value);
+
 // The member `,"analysis":{…}` that --analysis adds to an ok line.
 std::string analysisJson(const AnalysisFigures& figures);
 

@@ -2,8 +2,10 @@
 
 #include "app/calc_cli_analysis.h"
 #include "print/analysis_report.h"
+#include "print/comparison_report.h"
 
 #include "core/automatic_calculation.h"
+#include "core/variant_comparison.h"
 #include "files/atomic_write.h"
 #include "files/building_file.h"
 #include "files/settings_file.h"
@@ -22,7 +24,10 @@ const char* kReportUsage = "Aufruf: orvenna-calc [--settings DataSet.kvz] --repo
                            "Schreibt den Berechnungsbericht einer Gebäudedatei als PDF (A4, eine Seite).\n"
                            "--settings liefert Konstanten, Erhöhung und Bearbeiter; ohne gelten die "
                            "Werkseinstellungen.\n"
-                           "--analysis [--heat-pump T1:P1,T2:P2] fügt die Auswertung als zweite Seite an.\n";
+                           "--analysis [--heat-pump T1:P1,T2:P2] fügt die Auswertung als zweite Seite an.\n"
+                           "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf --compare "
+                           "REFERENZ.orv VARIANTE.orv\n"
+                           "Schreibt die Seite Variantenvergleich der beiden Gebäudedateien als PDF.\n";
 
 int usageError(std::FILE* err, const char* reason)
 {
@@ -31,18 +36,49 @@ int usageError(std::FILE* err, const char* reason)
     return 2;
 }
 
-QString refusalReason(const CalcOutcome& outcome)
-{
-    if (outcome.status == CalcStatus::Incomplete)
-        return QStringLiteral("Eingaben unvollständig");
-    if (!outcome.message.isEmpty())
-        return QString(outcome.message).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return QStringLiteral("Heizlast des Gebäudes ist unrealistisch groß (>100.000 kW).");
-}
-
 void printError(std::FILE* err, const QString& text)
 {
     std::fprintf(err, "orvenna-calc: %s\n", text.toLocal8Bit().constData());
+}
+
+const QString kUnreadable = QStringLiteral(": Die Datei kann nicht als Gebäudedatei gelesen werden.");
+
+// Fonts and the PDF painter need a GUI application, but never a display.
+void useOffscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool writePdf(std::FILE* err, const QString& path, const QByteArray& pdf)
+{
+    if (!pdf.isEmpty() && writeFileAtomically(path, pdf))
+        return true;
+    printError(err, path + QStringLiteral(": Fehler bei Datenträgerzugriff."));
+    return false;
+}
+
+// The page "Variantenvergleich" of two files; a side without results says why on the page.
+int writeComparisonReport(int& argc, char** argv, const QStringList& files, const SettingsRecord& settings,
+                          const QString& reportPath, std::FILE* err)
+{
+    std::vector<ComparedBuilding> sides;
+    for (const QString& path : files) {
+        auto record = readBuildingFile(path);
+        if (!record) {
+            printError(err, path + kUnreadable);
+            return 1;
+        }
+        const QString designation = comparedDesignation(*record, displayName(path));
+        sides.push_back(calculateForComparison(std::move(*record), settings, designation));
+    }
+    const VariantComparison comparison = compareBuildings(sides[0], sides[1]);
+    useOffscreenUnlessSet();
+    QGuiApplication application(argc, argv);
+    const QByteArray pdf =
+        pagePdf([&](ReportCanvas& canvas) { drawComparisonPage(canvas, comparison, shortDateToday()); },
+                QStringLiteral("Variantenvergleich"));
+    return writePdf(err, reportPath, pdf) ? 0 : 1;
 }
 
 } // namespace
@@ -53,6 +89,7 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
     QString reportPath;
     QStringList files;
     bool analysis = false;
+    bool compare = false;
     std::optional<HeatPumpPoints> heatPump;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
@@ -70,18 +107,24 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
             (a == QLatin1String("--report") ? reportPath : settingsPath) = arguments[i];
         } else if (a == QLatin1String("--analysis")) {
             analysis = true;
+        } else if (a == QLatin1String("--compare")) {
+            compare = true;
         } else if (a == QLatin1String("--heat-pump")) {
             if (++i == arguments.size() || !(heatPump = parseHeatPumpOption(arguments[i])))
                 return usageError(err, "--heat-pump braucht zwei Punkte T1:P1,T2:P2 mit verschiedenen "
                                        "Temperaturen (°C) und Heizleistungen (kW)");
             analysis = true;
         } else if (a.startsWith(QLatin1String("--"))) {
-            return usageError(err, "mit --report sind nur --settings, --analysis und --heat-pump erlaubt");
+            return usageError(
+                err, "mit --report sind nur --settings, --analysis, --heat-pump und --compare erlaubt");
         } else {
             files << a;
         }
     }
-    if (files.size() != 1)
+    if (compare && (analysis || files.size() != 2))
+        return usageError(err, analysis ? "--analysis gibt es nicht mit --compare"
+                                        : "--compare braucht genau zwei Gebäudedateien: REFERENZ VARIANTE");
+    if (!compare && files.size() != 1)
         return usageError(err, "--report braucht genau eine Gebäudedatei");
 
     Session session;
@@ -97,23 +140,23 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
         session.settings = std::move(*read);
     }
 
+    if (compare)
+        return writeComparisonReport(argc, argv, files, session.settings, reportPath, err);
+
     const QString& buildingPath = files.front();
     auto record = readBuildingFile(buildingPath);
     if (!record) {
-        printError(err,
-                   buildingPath + QStringLiteral(": Die Datei kann nicht als Gebäudedatei gelesen werden."));
+        printError(err, buildingPath + kUnreadable);
         return 1;
     }
     session.building = std::move(*record);
     const CalcOutcome outcome = calculateStoredBuilding(session.building, session.settings, session.results);
     if (outcome.status != CalcStatus::Ok || !outcome.resultsValid) {
-        printError(err, buildingPath + QStringLiteral(": kein Bericht, ") + refusalReason(outcome));
+        printError(err, buildingPath + QStringLiteral(": kein Bericht, ") + calculationRefusalText(outcome));
         return 1;
     }
 
-    // Fonts and the PDF painter need a GUI application, but never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessSet();
     QGuiApplication application(argc, argv);
     ReportPage secondPage;
     if (analysis)
@@ -121,11 +164,7 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
             [figures = analysisFigures(session.building, session.settings, session.results, heatPump),
              &session](ReportCanvas& canvas) { drawAnalysisPage(canvas, session.building, figures); };
     const QByteArray pdf = calculationReportPdf(session, shortDateToday(), secondPage);
-    if (pdf.isEmpty() || !writeFileAtomically(reportPath, pdf)) {
-        printError(err, reportPath + QStringLiteral(": Fehler bei Datenträgerzugriff."));
-        return 1;
-    }
-    return 0;
+    return writePdf(err, reportPath, pdf) ? 0 : 1;
 }
 
 } // namespace orv

@@ -20,6 +20,20 @@ const Message kWriteError{QStringLiteral("Fehler bei Datenträgerzugriff."), QSt
 const Message kReadError{QStringLiteral("Fehler bei Dateizugriff."), QStringLiteral("Fehler"),
                          MessageIcon::Error, MessageButtons::Ok};
 
+Message foreignFileMessage(const QString& path)
+{
+    return {QStringLiteral("Die Datei ") + path +
+                QStringLiteral(" ist keine Gebäudedatei dieses Programms.\rSie wird nicht "
+                               "überschrieben: Speichern fragt nach einem neuen Dateinamen."),
+            QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok};
+}
+
+Message unreadableByPathMessage(const QString& path)
+{
+    return {QStringLiteral("FEHLER! Datei ") + path + QStringLiteral(" ist nicht lesbar."),
+            QStringLiteral("Information"), MessageIcon::Information, MessageButtons::Ok};
+}
+
 // The designation is proposed with its extension, so that a "." inside it is not taken for one,
 // and without "/", which the dialog would take for a folder.
 QString proposedFileName(const BuildingRecord& b)
@@ -82,9 +96,8 @@ OpenOutcome BuildingFiles::openWithFileDialog()
 {
     if (!askSafetyQuestion(false))
         return OpenOutcome::Declined;
-    const auto chosen = m_dialogs.openFile(
-        {QStringLiteral("Gebäudedatei öffnen"), QStringLiteral("Gebäudedatei (*.orv);;Alle Dateien (*)"),
-         QStringLiteral("orv"), m_session.settings.BuildingsFolder, QString()});
+    const auto chosen = chooseBuildingFile(m_dialogs, m_session.settings.BuildingsFolder,
+                                           QStringLiteral("Gebäudedatei öffnen"));
     if (!chosen)
         return OpenOutcome::Declined;
     resetBuilding();
@@ -115,8 +128,7 @@ OpenOutcome BuildingFiles::openFileToOpen()
     const QString path = file.FileToOpen;
     auto record = readBuildingFile(path);
     if (!record) {
-        m_dialogs.show({QStringLiteral("FEHLER! Datei ") + path + QStringLiteral(" ist nicht lesbar."),
-                        QStringLiteral("Information"), MessageIcon::Information, MessageButtons::Ok});
+        m_dialogs.show(unreadableByPathMessage(path));
         return OpenOutcome::Failed;
     }
     m_session.building = std::move(*record);
@@ -211,10 +223,7 @@ void BuildingFiles::showOpened(const QString& path)
     m_view.setStatusText(QStringLiteral(" Geöffnet: ") + path);
     m_session.file.foreignFile = isLongerThanBuildingFile(path);
     if (m_session.file.foreignFile)
-        m_dialogs.show({QStringLiteral("Die Datei ") + path +
-                            QStringLiteral(" ist keine Gebäudedatei dieses Programms.\rSie wird nicht "
-                                           "überschrieben: Speichern fragt nach einem neuen Dateinamen."),
-                        QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok});
+        m_dialogs.show(foreignFileMessage(path));
 }
 
 void BuildingFiles::addCurrentFileToRecentFiles()
@@ -290,6 +299,24 @@ StartAction BuildingFiles::startTimerFired(const QStringList& arguments)
         return StartAction::ShowWelcome;
     resetBuilding();
     return StartAction::NewBuilding;
+}
+
+std::optional<QString> chooseBuildingFile(Dialogs& dialogs, const QString& folder, const QString& title)
+{
+    return dialogs.openFile({title, QStringLiteral("Gebäudedatei (*.orv);;Alle Dateien (*)"),
+                             QStringLiteral("orv"), folder, QString()});
+}
+
+std::optional<BuildingRecord> readBuildingBeside(const QString& path, PickedFrom from, Dialogs& dialogs)
+{
+    auto record = readBuildingFile(path);
+    if (!record) {
+        dialogs.show(from == PickedFrom::FileDialog ? kReadError : unreadableByPathMessage(path));
+        return std::nullopt;
+    }
+    if (isLongerThanBuildingFile(path))
+        dialogs.show(foreignFileMessage(path));
+    return record;
 }
 
 QString commandLineFile(const QStringList& arguments)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/building_record.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace orv {
 
@@ -76,6 +80,21 @@ class BuildingFiles
     Dialogs& m_dialogs;
     BuildingView& m_view;
 };
+
+// The file dialog of "Öffnen" with another title, for a building that is only looked at.
+std::optional<QString> chooseBuildingFile(Dialogs& dialogs, const QString& folder, const QString& title);
+
+// Where a building file to look at was picked: the message for a file that cannot be read differs.
+enum class PickedFrom
+{
+    FileDialog,
+    RecentFiles
+};
+
+// Reads a building file that is looked at beside the open one (the variant comparison) with the messages
+// opening it would give: the file cannot be read, or is no building file of ours. The session stays as it
+// is.
+std::optional<BuildingRecord> readBuildingBeside(const QString& path, PickedFrom from, Dialogs& dialogs);
 
 // Arguments 1 to 8 joined with blanks, trailing blanks removed: a desktop that passes a path with
 // blanks unquoted splits it into several arguments.

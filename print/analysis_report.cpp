@@ -180,14 +180,24 @@ void drawLoadChart(ReportCanvas& canvas, const ReportFrame& frame, const Analysi
     canvas.text(xb + 30, yb + 20, kFont, 32, QStringLiteral("Bivalenzpunkt ") + temperatureText(tb));
 }
 
+void drawFurtherPageTitle(ReportCanvas& canvas, const QString& title)
+{
+    canvas.line(150, 80, 1800, 80);
+    canvas.text(300, 110, kFont, 80, title);
+    canvas.text(1035, 130, kFont, 50, QStringLiteral("zur Heizlastberechnung"));
+    canvas.line(150, 200, 1800, 200);
+    canvas.picture(150, 90, 100, 100, reportLogo());
+}
+
+void drawFurtherPageFoot(ReportCanvas& canvas)
+{
+    canvas.line(150, 2750, 1800, 2750);
+    canvas.text(150, 2760, kFont, 30, QString::fromUtf8(kProgramCaption));
+}
+
 void drawAnalysisPage(ReportCanvas& canvas, const BuildingRecord& building, const AnalysisFigures& figures)
 {
-    const auto rule = [&canvas](int y) { canvas.line(150, y, 1800, y); };
-    rule(80);
-    canvas.text(300, 110, kFont, 80, QStringLiteral("Auswertung"));
-    canvas.text(1035, 130, kFont, 50, QStringLiteral("zur Heizlastberechnung"));
-    rule(200);
-    canvas.picture(150, 90, 100, 100, reportLogo());
+    drawFurtherPageTitle(canvas, QStringLiteral("Auswertung"));
     if (building.HasBuildingInfo && !building.BuildingName.isEmpty())
         canvas.text(150, 240, kFont, 40, QStringLiteral("Bezeichnung: ") + building.BuildingName);
 
@@ -203,8 +213,7 @@ void drawAnalysisPage(ReportCanvas& canvas, const BuildingRecord& building, cons
         y += 55;
     }
 
-    rule(2750);
-    canvas.text(150, 2760, kFont, 30, QString::fromUtf8(kProgramCaption));
+    drawFurtherPageFoot(canvas);
 }
 
 } // namespace orv

@@ -27,6 +27,11 @@ inline constexpr ReportFrame kLoadChartFrame{150, 1050, 1650, 1050};
 void drawLossBars(ReportCanvas& canvas, const ReportFrame& frame, const AnalysisFigures& figures);
 void drawLoadChart(ReportCanvas& canvas, const ReportFrame& frame, const AnalysisFigures& figures);
 
+// The title block of a page after the calculation page: rules, the logo, `title` and "zur
+// Heizlastberechnung"; and its foot, a rule and the program's caption.
+void drawFurtherPageTitle(ReportCanvas& canvas, const QString& title);
+void drawFurtherPageFoot(ReportCanvas& canvas);
+
 // The report's second page: a title block like the first page's, both pictures and the figures as text.
 void drawAnalysisPage(ReportCanvas& canvas, const BuildingRecord& building, const AnalysisFigures& figures);
 

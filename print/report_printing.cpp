@@ -4,8 +4,7 @@
 
 namespace orv {
 
-int printCalculationReport(ReportPrinter& printer, const Session& session, const QString& today,
-                           const ReportPage& secondPage)
+int printDrawing(ReportPrinter& printer, const ReportPage& drawing)
 {
     const std::optional<int> copies = printer.askCopies();
     if (!copies)
@@ -15,15 +14,23 @@ int printCalculationReport(ReportPrinter& printer, const Session& session, const
         // A printer that refuses one job refuses the next as well; its own layer has said why.
         if (!printer.beginDocument())
             break;
-        drawCalculationReport(printer.canvas(), session, today);
-        if (secondPage) {
-            printer.newPage();
-            secondPage(printer.canvas());
-        }
+        drawing(printer.canvas());
         printer.endDocument();
         ++jobs;
     }
     return jobs;
+}
+
+int printCalculationReport(ReportPrinter& printer, const Session& session, const QString& today,
+                           const ReportPage& secondPage)
+{
+    return printDrawing(printer, [&](ReportCanvas& canvas) {
+        drawCalculationReport(canvas, session, today);
+        if (secondPage) {
+            printer.newPage();
+            secondPage(canvas);
+        }
+    });
 }
 
 } // namespace orv

@@ -33,4 +33,7 @@ class ReportPrinter
 int printCalculationReport(ReportPrinter& printer, const Session& session, const QString& today,
                            const ReportPage& secondPage = {});
 
+// Prints a drawing the same way: after the dialog, one job per copy. Returns the jobs handed on.
+int printDrawing(ReportPrinter& printer, const ReportPage& drawing);
+
 } // namespace orv

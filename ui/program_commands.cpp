@@ -5,6 +5,7 @@
 #include "print/qt/report_export.h"
 #include "ui/analysis/analysis_commands.h"
 #include "ui/building_info_dialog.h"
+#include "ui/comparison/comparison_commands.h"
 #include "ui/help/help_commands.h"
 #include "ui/info/info_commands.h"
 #include "ui/main_window.h"
@@ -31,6 +32,7 @@ ProgramCommands::ProgramCommands(Session& session, Dialogs& dialogs, MainWindow&
     m_geometryTools = new GeometryToolCommands(session, dialogs, window, this);
     new SingleResultsCommands(session, window, this);
     m_help = new HelpCommands(window, helpFilePath(session.programDir), this);
+    m_comparison = new ComparisonCommands(session, dialogs, window, m_analysis->secondPageCommand(), this);
     new SensitiveSettingsCommands(session, dialogs, window, *m_infoCommands, this);
     connectCommands();
     m_files.showRecentFileEntries();

@@ -12,6 +12,7 @@ namespace orv {
 
 class AnalysisCommands;
 class BuildingInfoDialog;
+class ComparisonCommands;
 class GeometryToolCommands;
 class HelpCommands;
 class Dialogs;
@@ -41,6 +42,7 @@ class ProgramCommands final : public QObject
     InfoCommands& info() { return *m_infoCommands; }
     GeometryToolCommands& geometryTools() { return *m_geometryTools; }
     HelpCommands& help() { return *m_help; }
+    ComparisonCommands& comparison() { return *m_comparison; }
 
     void showWelcomeWindow();
     void showBuildingInfo();
@@ -60,6 +62,7 @@ class ProgramCommands final : public QObject
     InfoCommands* m_infoCommands; // environment, program information, state display; a child
     GeometryToolCommands* m_geometryTools = nullptr; // a child
     HelpCommands* m_help = nullptr;                  // a child
+    ComparisonCommands* m_comparison = nullptr;      // a child
     std::unique_ptr<AnalysisCommands> m_analysis;
 };
 

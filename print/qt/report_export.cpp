@@ -20,15 +20,18 @@ QString proposedPdfFileName(const Session& session)
     return name + QStringLiteral(".pdf");
 }
 
-std::optional<QString> exportReportAsPdf(const Session& session, Dialogs& dialogs, const QString& today,
-                                         const ReportPage& secondPage)
+namespace {
+
+// The save dialog for a PDF in `folder`, then the PDF written there whole; the old file stays on failure.
+std::optional<QString> savePdfWithDialog(Dialogs& dialogs, const QString& folder, const QString& proposedName,
+                                         const std::function<QByteArray()>& produce)
 {
-    const std::optional<QString> path = dialogs.saveFile(
-        {QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"),
-         session.settings.BuildingsFolder, proposedPdfFileName(session)});
+    const std::optional<QString> path =
+        dialogs.saveFile({QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dateien (*.pdf)"),
+                          QStringLiteral("pdf"), folder, proposedName});
     if (!path || path->isEmpty())
         return std::nullopt;
-    const QByteArray pdf = calculationReportPdf(session, today, secondPage);
+    const QByteArray pdf = produce();
     if (pdf.isEmpty() || !writeFileAtomically(*path, pdf)) {
         Message error;
         error.text = QStringLiteral("Fehler bei Datenträgerzugriff.");
@@ -38,6 +41,21 @@ std::optional<QString> exportReportAsPdf(const Session& session, Dialogs& dialog
         return std::nullopt;
     }
     return path;
+}
+
+} // namespace
+
+std::optional<QString> exportReportAsPdf(const Session& session, Dialogs& dialogs, const QString& today,
+                                         const ReportPage& secondPage)
+{
+    return savePdfWithDialog(dialogs, session.settings.BuildingsFolder, proposedPdfFileName(session),
+                             [&] { return calculationReportPdf(session, today, secondPage); });
+}
+
+std::optional<QString> exportPageAsPdf(Dialogs& dialogs, const QString& folder, const QString& proposedName,
+                                       const QString& title, const ReportPage& page)
+{
+    return savePdfWithDialog(dialogs, folder, proposedName, [&] { return pagePdf(page, title); });
 }
 
 } // namespace orv

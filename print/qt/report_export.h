@@ -21,4 +21,8 @@ QString proposedPdfFileName(const Session& session);
 std::optional<QString> exportReportAsPdf(const Session& session, Dialogs& dialogs, const QString& today,
                                          const ReportPage& secondPage = {});
 
+// The same for one drawn page with this PDF title, proposed as `proposedName` in `folder`.
+std::optional<QString> exportPageAsPdf(Dialogs& dialogs, const QString& folder, const QString& proposedName,
+                                       const QString& title, const ReportPage& page);
+
 } // namespace orv

@@ -12,7 +12,10 @@
 
 namespace orv {
 
-QByteArray calculationReportPdf(const Session& session, const QString& today, const ReportPage& secondPage)
+namespace {
+
+// The pages drawn on an A4 PDF, the page's top-left corner as the origin.
+QByteArray pdfOf(const QString& title, const std::function<void(QPdfWriter&, ReportCanvas&)>& draw)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -21,21 +24,36 @@ QByteArray calculationReportPdf(const Session& session, const QString& today, co
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setCreator(QString::fromUtf8(kProgramCaption).trimmed());
-        writer.setTitle(QStringLiteral("Heizlastberechnung ") + session.building.BuildingName);
+        writer.setTitle(title);
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
         setReportMapping(painter, writer.resolution());
         PainterCanvas canvas(painter);
-        drawCalculationReport(canvas, session, today);
-        if (secondPage) {
-            writer.newPage();
-            secondPage(canvas);
-        }
+        draw(writer, canvas);
         if (!painter.end())
             return {};
     }
     return buffer.data();
+}
+
+} // namespace
+
+QByteArray calculationReportPdf(const Session& session, const QString& today, const ReportPage& secondPage)
+{
+    return pdfOf(QStringLiteral("Heizlastberechnung ") + session.building.BuildingName,
+                 [&](QPdfWriter& writer, ReportCanvas& canvas) {
+                     drawCalculationReport(canvas, session, today);
+                     if (secondPage) {
+                         writer.newPage();
+                         secondPage(canvas);
+                     }
+                 });
+}
+
+QByteArray pagePdf(const ReportPage& page, const QString& title)
+{
+    return pdfOf(title, [&](QPdfWriter&, ReportCanvas& canvas) { page(canvas); });
 }
 
 } // namespace orv

@@ -14,4 +14,7 @@ struct Session;
 QByteArray calculationReportPdf(const Session& session, const QString& today,
                                 const ReportPage& secondPage = {});
 
+// One drawn page as an A4 PDF with this title, as the report is written. Empty when it could not be produced.
+QByteArray pagePdf(const ReportPage& page, const QString& title);
+
 } // namespace orv

@@ -164,4 +164,30 @@ TEST_F(ReportCliTest, RefusesWhatCannotBeReported)
     }
 }
 
+TEST_F(ReportCliTest, CompareWritesTheComparisonPage)
+{
+    const QString before = QStringLiteral(ORVENNA_DATA_DIR "/examples/Beispiel1.orv");
+    const QString after = QStringLiteral(ORVENNA_DATA_DIR "/examples/Beispiel2.orv");
+    run({QStringLiteral("--report"), pdf, QStringLiteral("--compare"), before, after});
+    ASSERT_EQ(exitCode, 0) << err.toStdString();
+    const QString text = pdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
+    for (const char* expected :
+         {"Variantenvergleich", "Beispiel 1 - Einfamilienhaus", "Beispiel 2 - Haus mit Keller",
+          "Norm-Heizlast QN (kW)", "5,96", "9,76", "+3,80", "+63,7 %", "Wärmeverluste im Vergleich"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+
+    const QString shortPath = write(QStringLiteral("kurz.orv"), QByteArray(100, '\0'));
+    const QString other = dir.filePath(QStringLiteral("anders.pdf"));
+    run({QStringLiteral("--report"), other, QStringLiteral("--compare"), before, shortPath});
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("kurz.orv: Die Datei kann nicht als Gebäudedatei gelesen werden.")));
+    EXPECT_FALSE(QFile::exists(other));
+    run({QStringLiteral("--report"), other, QStringLiteral("--compare"), before});
+    EXPECT_EQ(exitCode, 2);
+}
+
 } // namespace

@@ -53,10 +53,11 @@ TEST_F(CommandsTest, MenusListEveryCommandInOrder)
     EXPECT_EQ(titles, (QStringList{"&Datei", "&Einfügen", "&Berechnen", "&Ansicht", "E&instellungen", "&?"}));
 
     EXPECT_EQ(entries(menus[0]->menu()),
-              (QStringList{"&Neu [Ctrl+N]", "Ö&ffnen [Ctrl+O]", "&Speichern [Ctrl+S]",
+              (QStringList{"&Neu [Ctrl+N]", "Ö&ffnen [Ctrl+O]", "&Vergleichen mit … [Ctrl+Shift+V]",
+                           "Vergleichen mit &zuletzt geöffneter Datei ›", "&Speichern [Ctrl+S]",
                            "Speichern &unter [F12]", "-", "&Drucken [Ctrl+P]", "Als &PDF speichern... []",
-                           "Seiten&ansicht []", "Aus&wertung als zweite Seite []", "-", " []", " []", " []",
-                           " []", "-", "&Beenden [Alt+F4]"}));
+                           "Seiten&ansicht []", "Aus&wertung als zweite Seite []", "Ver&gleich drucken []",
+                           "-", " []", " []", " []", " []", "-", "&Beenden [Alt+F4]"}));
     EXPECT_EQ(entries(menus[1]->menu()), (QStringList{"&k-Wert ›", "&eigener k-Wert [Ctrl+E]", "-",
                                                       "alten k-Wert &zurückholen [Ctrl+Z]"}));
     const QMenu* kValue = menus[1]->menu()->actions()[0]->menu();

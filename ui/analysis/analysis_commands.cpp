@@ -7,6 +7,7 @@
 #include "print/qt/painter_canvas.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/main_window.h"
+#include "ui/menu_placement.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,19 +37,6 @@ QIcon analysisIcon()
     return icon;
 }
 
-// Puts `action` right after `anchor` wherever the anchor appears (menus and the tool bar).
-void insertAfter(QAction* anchor, QAction* action)
-{
-    for (QObject* owner : anchor->associatedObjects()) {
-        auto* widget = qobject_cast<QWidget*>(owner);
-        if (!qobject_cast<QMenu*>(widget) && !qobject_cast<QToolBar*>(widget))
-            continue; // the window itself, which carries the shortcut
-        const QList<QAction*> actions = widget->actions();
-        const qsizetype at = actions.indexOf(anchor);
-        widget->insertAction(at + 1 < actions.size() ? actions[at + 1] : nullptr, action);
-    }
-}
-
 } // namespace
 
 AnalysisCommands::AnalysisCommands(Session& session, MainWindow& window)
@@ -73,7 +61,7 @@ void AnalysisCommands::addCommands()
     m_show->setToolTip(QStringLiteral("Auswertung: Verluste, Heizlast über der Außentemperatur, Wärmepumpe"));
     m_show->setStatusTip(m_show->toolTip());
     m_window.addAction(m_show);
-    insertAfter(m_window.command(Command::SingleResults), m_show);
+    insertAfter(m_window.command(Command::SingleResults), m_show, AlsoOnToolBar::Yes);
     connect(m_show, &QAction::triggered, this, &AnalysisCommands::showAnalysisWindow);
 
     m_secondPage = new QAction(QStringLiteral("Aus&wertung als zweite Seite"), &m_window);
@@ -85,8 +73,8 @@ void AnalysisCommands::addCommands()
     m_preview->setObjectName("ASeitenansicht");
     m_preview->setStatusTip(QStringLiteral("Seitenansicht des Berechnungsberichts"));
     QAction* pdf = m_window.command(Command::SavePdf);
-    insertAfter(pdf, m_secondPage);
-    insertAfter(pdf, m_preview);
+    insertAfter(pdf, m_secondPage, AlsoOnToolBar::Yes);
+    insertAfter(pdf, m_preview, AlsoOnToolBar::Yes);
     connect(m_preview, &QAction::triggered, this, &AnalysisCommands::showPrintPreview);
     // The preview shows what printing would print: offered exactly while printing is.
     QAction* print = m_window.command(Command::Print);

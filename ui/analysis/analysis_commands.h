@@ -46,6 +46,9 @@ class AnalysisCommands final : public QObject
     // What the preview shows, page by page, on `printer`.
     void paintReport(QPrinter& printer);
 
+    // "Auswertung als zweite Seite", the last entry of the menu's printing group.
+    QAction* secondPageCommand() const { return m_secondPage; }
+
   private:
     void resultsShown();
     void resultsCleared();

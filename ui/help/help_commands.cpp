@@ -3,6 +3,7 @@
 #include "files/program_location.h"
 #include "ui/help/help_window.h"
 #include "ui/main_window.h"
+#include "ui/menu_placement.h"
 #include "ui/tools/geometry_tool_support.h"
 
 #include <QAction>
@@ -20,10 +21,7 @@ HelpCommands::HelpCommands(MainWindow& window, QString helpFile, QObject* parent
     m_show->setStatusTip(QStringLiteral("Hilfe: Berechnungsverfahren, Formeln, Rechner, Dateien und Tasten"));
     m_window.addAction(m_show);
     // First item of the "?" menu, above the program information.
-    QAction* info = m_window.command(Command::ProgramInfo);
-    for (QObject* owner : info->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(owner))
-            menu->insertAction(info, m_show);
+    insertBefore(m_window.command(Command::ProgramInfo), m_show);
     connect(m_show, &QAction::triggered, this, &HelpCommands::showHelp);
 }
 
