@@ -79,6 +79,7 @@ void BuildingFiles::ResetBuilding()
     file.CurrentFileName = QString::fromUtf8(kNewBuildingName);
     m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
     resetToNewBuilding(m_session.building, settings);
+    m_session.design = {};
     file.BuildingOpened = file.BuildingSaved = file.BuildingModified = file.ForeignFile = false;
     m_view.setStoreysFollowHeight(true);
     m_view.setLoadingBuilding(false);
@@ -123,17 +124,18 @@ OpenOutcome BuildingFiles::OpenWithDialog()
     file.CurrentFilePath = *chosen;
     file.CurrentFileName = displayName(*chosen);
     // Read whole before anything is replaced: a short file leaves the reset record untouched.
-    auto record = readBuildingFile(*chosen);
-    if (!record) {
+    auto contents = readBuildingFileContents(*chosen);
+    if (!contents) {
         m_dialogs.show(kReadError);
         return OpenOutcome::Failed;
     }
-    m_session.building = std::move(*record);
+    m_session.building = std::move(contents->record);
+    m_session.design = std::move(contents->design.inputs);
     ShowBuilding();
     file.BuildingOpened = true;
     MenueDateiHinzufuegen();
     m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
-    showOpened(*chosen);
+    showOpened(*chosen, contents->design);
     return OpenOutcome::Opened;
 }
 
@@ -144,19 +146,20 @@ OpenOutcome BuildingFiles::OpenByPath()
     ResetBuilding();
     FileState& file = m_session.file;
     const QString path = file.FileToOpen;
-    auto record = readBuildingFile(path);
-    if (!record) {
+    auto contents = readBuildingFileContents(path);
+    if (!contents) {
         m_dialogs.show({QStringLiteral("FEHLER! Datei ") + path + QStringLiteral(" ist nicht lesbar."),
                         QStringLiteral("Information"), MessageIcon::Information, MessageButtons::Ok});
         return OpenOutcome::Failed;
     }
-    m_session.building = std::move(*record);
+    m_session.building = std::move(contents->record);
+    m_session.design = std::move(contents->design.inputs);
     ShowBuilding();
     file.BuildingOpened = true;
     file.CurrentFilePath = path;
     file.CurrentFileName = displayName(path);
     m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
-    showOpened(path);
+    showOpened(path, contents->design);
     return OpenOutcome::Opened;
 }
 
@@ -196,7 +199,7 @@ void BuildingFiles::SaveAs()
         saved.BuildingName = designationFromFileName(*chosen);
         saved.HasBuildingInfo = true;
     }
-    if (!writeBuildingFile(*chosen, saved)) {
+    if (!writeBuildingFile(*chosen, saved, m_session.design)) {
         m_dialogs.show(kWriteError);
         file.BuildingSaved = false;
         return;
@@ -218,7 +221,7 @@ void BuildingFiles::QuickSave()
         file.BuildingSaved = false;
         return;
     }
-    if (!writeBuildingFile(file.CurrentFilePath, m_session.building)) {
+    if (!writeBuildingFile(file.CurrentFilePath, m_session.building, m_session.design)) {
         m_dialogs.show(kWriteError);
         file.BuildingSaved = false;
         return;
@@ -237,14 +240,27 @@ void BuildingFiles::showSaved()
     m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
 }
 
-void BuildingFiles::showOpened(const QString& path)
+void BuildingFiles::showOpened(const QString& path, const DesignBlock& design)
 {
     m_view.setStatusText(QStringLiteral(" Geöffnet: ") + path);
-    m_session.file.ForeignFile = isLongerThanBuildingFile(path);
-    if (m_session.file.ForeignFile)
+    m_session.file.ForeignFile =
+        design.state == DesignBlockState::Broken || design.state == DesignBlockState::Foreign;
+    const QString notOverwritten =
+        QStringLiteral("\rSie wird nicht überschrieben: Speichern fragt nach einem neuen Dateinamen.");
+    if (design.state == DesignBlockState::Broken)
+        m_dialogs.show({QStringLiteral("Die Auslegungsdaten (Wärmepumpe, Verbrauchsabgleich) der Datei ") +
+                            path +
+                            QStringLiteral(" konnten nicht gelesen werden; es gelten die Vorgabewerte.") +
+                            notOverwritten,
+                        QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok});
+    else if (design.state == DesignBlockState::Foreign)
         m_dialogs.show({QStringLiteral("Die Datei ") + path +
-                            QStringLiteral(" ist keine Gebäudedatei dieses Programms.\rSie wird nicht "
-                                           "überschrieben: Speichern fragt nach einem neuen Dateinamen."),
+                            QStringLiteral(" ist keine Gebäudedatei dieses Programms.") + notOverwritten,
+                        QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok});
+    else if (design.valuesOutOfRange > 0)
+        m_dialogs.show({QStringLiteral("Die Datei ") + path +
+                            QStringLiteral(" enthält Auslegungswerte außerhalb ihres Bereichs; für sie "
+                                           "gelten die Vorgabewerte."),
                         QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok});
 }
 
@@ -281,7 +297,7 @@ void BuildingFiles::saveLastBuildingAfterChange()
 bool BuildingFiles::LetztesGebSpeichern()
 {
     m_session.building.LastBuildingDate = shortDateToday().left(8);
-    if (!writeBuildingFile(autoSavePath(), m_session.building)) {
+    if (!writeBuildingFile(autoSavePath(), m_session.building, m_session.design)) {
         m_dialogs.show({QStringLiteral("Fehler beim automatischen Speichern der Berechnung. "
                                        "(Datenträgerzugriffsfehler)\rDas Auto-Speichern wird abgeschaltet "
                                        "(unter Einstellungen-Allgemein wieder anschaltbar)."),
