@@ -24,7 +24,10 @@ const char* kUsage =
     "Aufruf: orvenna-calc [--settings DataSet.kvz] [--text] DATEI.orv...\n"
     "Berechnet die Heizlast jeder Gebäudedatei und gibt je Datei eine Zeile JSON aus\n"
     "(mit --text eine kurze Zusammenfassung). Ohne --settings gelten die Werkseinstellungen.\n"
-    "Mit --analysis [--heat-pump T1:P1,T2:P2] (°C:kW, Dezimalpunkt) enthält jede Zeile die Auswertung.\n"
+    "Mit --analysis enthält jede Zeile die Auswertung mit dem Auslegungsblatt der Datei; diese Optionen\n"
+    "ersetzen seine Werte (Dezimalpunkt): --heat-pump T1:P1,T2:P2 (°C:kW), --heating-limit T (°C),\n"
+    "--thermal-bridge U (W/(m²K)), --hot-water KW, --lockout H (Stunden am Tag),\n"
+    "--consumption BRENNSTOFF:MENGE[:WIRKUNGSGRAD[:STUNDEN[:WARMWASSERANTEIL]]].\n"
     "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf DATEI.orv\n"
     "schreibt den Berechnungsbericht einer Gebäudedatei als PDF.\n";
 
@@ -181,7 +184,7 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
     QByteArray settingsPath;
     bool text = false;
     bool analysis = false;
-    std::optional<HeatPumpPoints> heatPump;
+    DesignOptions design;
     QList<QByteArray> files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString a = QFile::decodeName(arguments[i]);
@@ -199,12 +202,12 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
             text = true;
         } else if (a == QLatin1String("--analysis")) {
             analysis = true;
-        } else if (a == QLatin1String("--heat-pump")) {
-            if (++i == arguments.size() ||
-                !(heatPump = parseHeatPumpOption(QFile::decodeName(arguments[i])))) {
-                std::fputs("orvenna-calc: --heat-pump braucht zwei Punkte T1:P1,T2:P2 mit verschiedenen "
-                           "Temperaturen (°C) und Heizleistungen (kW)\n",
-                           err);
+        } else if (isDesignOption(a)) {
+            const std::optional<QString> error =
+                ++i == arguments.size() ? parseDesignOption(a, QString(), design)
+                                        : parseDesignOption(a, QFile::decodeName(arguments[i]), design);
+            if (error) {
+                std::fprintf(err, "orvenna-calc: %s\n", error->toUtf8().constData());
                 return 2;
             }
             analysis = true;
@@ -215,10 +218,6 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
         } else {
             files << arguments[i];
         }
-    }
-    if (analysis && text) {
-        std::fputs("orvenna-calc: --analysis gibt es nur für die JSON-Ausgabe, nicht mit --text\n", err);
-        return 2;
     }
     if (files.isEmpty()) {
         std::fputs("orvenna-calc: keine Gebäudedatei angegeben\n", err);
@@ -246,21 +245,25 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
     for (const QByteArray& path : files) {
         FileResult f;
         f.path = QFile::decodeName(path); // bytes that are no valid text show as U+FFFD
-        QFile file;
-        std::optional<BuildingRecord> record;
-        if (openByNativeName(file, path))
-            record = decodeBuilding(file.read(BuildingRecord::Size));
-        if (record) {
+        std::optional<BuildingFileContents> contents;
+        if (const auto bytes = readBuildingFileBytes(path))
+            contents = decodeBuildingFile(*bytes);
+        if (contents) {
             f.readable = true;
-            f.record = std::move(*record);
+            f.record = std::move(contents->record);
             f.outcome = calculateStoredBuilding(f.record, settings, f.results);
         } else {
             exitCode = 1;
         }
         std::string line = text ? textSummary(f) : jsonLine(f);
-        if (analysis && !text && f.readable && f.outcome.status == CalcStatus::Ok)
-            line.insert(line.size() - 2,
-                        analysisJson(analysisFigures(f.record, settings, f.results, heatPump)));
+        if (analysis && f.readable && f.outcome.status == CalcStatus::Ok) {
+            const AnalysisFigures figures =
+                analysisFigures(f.record, settings, f.results, design.appliedTo(contents->design.inputs));
+            if (text)
+                line += analysisText(figures);
+            else
+                line.insert(line.size() - 2, analysisJson(figures));
+        }
         std::fwrite(line.data(), 1, line.size(), out);
     }
     return exitCode;

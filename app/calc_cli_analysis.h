@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis.h"
+#include "model/design_inputs.h"
 
 #include <QString>
 
@@ -16,7 +17,35 @@ struct AnalysisFigures;
 // capacity).
 std::optional<HeatPumpPoints> parseHeatPumpOption(const QString& text);
 
+// The design-sheet options of the command line; each one given overrides the file's value.
+struct DesignOptions
+{
+    std::optional<HeatPumpPoints> heatPump;
+    std::optional<int> heatingLimit;
+    std::optional<double> thermalBridge;
+    std::optional<double> hotWater;
+    std::optional<double> lockout;
+    struct Consumption
+    {
+        Fuel fuel = Fuel::GasKwh;
+        double amount = 0;
+        std::optional<double> efficiency;
+        std::optional<double> hours;
+        std::optional<double> hotWaterShare;
+    };
+    std::optional<Consumption> consumption;
+
+    DesignInputs appliedTo(DesignInputs fromFile) const;
+};
+
+// Whether `name` is one of the design options (all of them take a value).
+bool isDesignOption(const QString& name);
+// Takes the value of option `name` into `options`; on a bad value the German message naming the option.
+std::optional<QString> parseDesignOption(const QString& name, const QString& value, DesignOptions& options);
+
 // The member `,"analysis":{…}` that --analysis adds to an ok line.
 std::string analysisJson(const AnalysisFigures& figures);
+// The same figures as indented text lines for --text.
+std::string analysisText(const AnalysisFigures& figures);
 
 } // namespace orv

@@ -6,7 +6,10 @@
 // formulas in double precision over what the calculation gave.
 
 #include "core/analysis.h"
+#include "core/input_controls.h"
 #include "model/design_inputs.h"
+
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -79,5 +82,42 @@ std::optional<HeatPumpPoints> heatPumpOf(const DesignInputs& inputs);
 
 // Nothing when the building has no range from θa to θi or no finite load.
 std::optional<DesignFigures> designFigures(const DesignBasis& basis, const DesignInputs& inputs);
+
+// The sheet's inputs with a text field each (the heat pump's points and the fuel have their own).
+enum class DesignField
+{
+    HeatingLimit,
+    ThermalBridge,
+    HotWater,
+    Lockout,
+    Amount,
+    Efficiency,
+    Hours,
+    HotWaterShare
+};
+inline constexpr int kDesignFields = 8;
+
+struct DesignFieldInfo
+{
+    const char* label; // German, with the symbol
+    const char* unit;  // empty for the amount, whose unit is the fuel's
+    const char* hint;
+    InputRange range;
+    bool integer;
+    bool negative; // a "-" may be typed
+};
+const DesignFieldInfo& designFieldInfo(DesignField field);
+
+// "0,05", "2000", "" for no amount: as the field shows the value.
+QString designFieldText(const DesignInputs& inputs, DesignField field);
+// Takes a typed text into the inputs. An empty text is the default (no amount); a text that is no value
+// in range also leaves the default and gives false, so that the field can show it is not taken.
+bool setDesignField(DesignInputs& inputs, DesignField field, const QString& text);
+// The field's key filter: digits, "." as the decimal comma, "-" where a value may be negative.
+FilteredKey designFieldKey(DesignField field, QChar key);
+// A number typed with a decimal comma or point; nothing for anything else.
+std::optional<double> parseSheetNumber(const QString& text);
+// A number as the sheet shows it: German, with no more decimals than it needs.
+QString sheetNumberText(double value);
 
 } // namespace orv

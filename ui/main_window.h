@@ -108,6 +108,9 @@ class MainWindow final : public QMainWindow, public BuildingView
     void ShowBuilding();
     bool SofortigesEinlesen();
     void DatenVollstaendig(bool saveLast);
+    // A part of the building kept outside the inputs changed (the design sheet): the building counts as
+    // modified and is kept as the last building, as after a complete input.
+    void buildingChangedOutsideInputs();
     void FormularGroesseVeraendert();
 
     // What the building-file commands see of the window.

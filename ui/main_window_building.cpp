@@ -262,6 +262,13 @@ bool MainWindow::startingUp() const
     return m_flags.StartingUp;
 }
 
+void MainWindow::buildingChangedOutsideInputs()
+{
+    m_session.file.BuildingModified = true;
+    if (m_session.settings.AutoSave && !m_flags.StartingUp && m_saveLastBuilding)
+        m_saveLastBuilding();
+}
+
 void MainWindow::refreshToolWindows()
 {
     emit buildingShown();
