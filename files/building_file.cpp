@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -25,16 +26,16 @@ std::optional<QByteArray> readBuildingFileBytes(const QByteArray& nativeName)
     const int fd = ::open(nativeName.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    QByteArray bytes(kBuildingFileBuffer, Qt::Uninitialized);
+    // One buffer a thread, kept: a fresh one of this size would cost the allocator two more calls a file.
+    thread_local std::vector<char> buffer(static_cast<std::size_t>(kBuildingFileBuffer));
     ssize_t got = 0;
     do
-        got = ::read(fd, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        got = ::read(fd, buffer.data(), buffer.size());
     while (got < 0 && errno == EINTR);
     ::close(fd);
     if (got < 0)
         return std::nullopt;
-    bytes.truncate(got);
-    return bytes;
+    return QByteArray(buffer.data(), static_cast<qsizetype>(got));
 #else
     QFile file(QFile::decodeName(nativeName));
     if (!file.open(QIODevice::ReadOnly))
