@@ -47,7 +47,7 @@ class Plot
 {
   public:
     Plot(const ReportFrame& frame, double t0, double t1, const Axis& load)
-        : m_left(frame.x + 170), m_right(frame.x + frame.width - 40), m_top(frame.y + 90),
+        : m_left(frame.x + 170), m_right(frame.x + frame.width - 40), m_top(frame.y + 130),
           m_bottom(frame.y + frame.height - 130), m_t0(t0), m_t1(t1), m_load(load)
     {
     }
@@ -175,8 +175,11 @@ void drawLoadChart(ReportCanvas& canvas, const ReportFrame& frame, const Analysi
         legendX += 620;
     }
     if (pump) {
-        dashedLine(canvas, legendX, legendY + 16, legendX + 100, legendY + 16);
-        canvas.text(legendX + 120, legendY, kFont, 32, QStringLiteral("Heizleistung der Wärmepumpe"));
+        // Beside the others while there is room, else in a second row.
+        const int x = demandDiffers ? plot.left() + 100 : legendX;
+        const int y = demandDiffers ? legendY + 50 : legendY;
+        dashedLine(canvas, x, y + 16, x + 100, y + 16);
+        canvas.text(x + 120, y, kFont, 32, QStringLiteral("Heizleistung der Wärmepumpe"));
     }
 
     // Both lines bend only at the heating limit: three points draw them.

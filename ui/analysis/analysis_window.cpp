@@ -119,9 +119,9 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent)
     tables->addWidget(m_loadTable, 2);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(pictures, 5);
-    layout->addLayout(sheet, 3);
-    layout->addLayout(tables, 4);
+    layout->addLayout(pictures, 9);
+    layout->addLayout(sheet, 5);
+    layout->addLayout(tables, 8);
 
     QWidget* previous = m_fields[int(DesignField::Lockout)];
     for (QWidget* next : std::initializer_list<QWidget*>{

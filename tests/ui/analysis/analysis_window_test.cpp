@@ -241,13 +241,30 @@ TEST_F(AnalysisWindowTest, SecondPageOnlyWithTheOption)
     retype(InputId::Length, "");
     EXPECT_FALSE(app->commands().analysis().reportSecondPage());
 
-    // Screenshots: ORVENNA_SHOW_MS keeps the window with a heat pump on screen for an outside grab.
+    // Screenshots: ORVENNA_SHOW_MS keeps the window with a heat pump on screen for an outside grab, or
+    // ORVENNA_SHOW_GRAB names a PNG the window is grabbed into; with ORVENNA_SHOW_SHEET set, the design
+    // sheet is filled in as well.
     if (const int ms = qEnvironmentVariableIntValue("ORVENNA_SHOW_MS"); ms > 0) {
         type(InputId::Length, "12");
         AnalysisWindow* w = open();
         typePump(w, {"-7", "8", "2", "10"});
+        if (qEnvironmentVariableIsSet("ORVENNA_SHOW_SHEET")) {
+            const std::pair<DesignField, const char*> sheet[] = {{DesignField::ThermalBridge, "0,05"},
+                                                                 {DesignField::HotWater, "1"},
+                                                                 {DesignField::Lockout, "2"},
+                                                                 {DesignField::Amount, "2400"}};
+            w->fuelChoice()->setCurrentIndex(int(Fuel::OilL));
+            for (const auto& [field, text] : sheet) {
+                w->designEdit(field)->selectAll();
+                QTest::keyClicks(w->designEdit(field), text);
+            }
+        }
         w->move(0, 0);
-        w->resize(1100, 720);
+        w->resize(1240, 720);
+        if (const QString png = qEnvironmentVariable("ORVENNA_SHOW_GRAB"); !png.isEmpty()) {
+            QTest::qWait(200);
+            EXPECT_TRUE(w->grab().save(png));
+        }
         QTest::qWait(ms);
     }
 }
