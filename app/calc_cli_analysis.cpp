@@ -11,15 +11,7 @@ namespace orv {
 
 namespace {
 
-// The shortest text that reads back as the same Single, as for the other results.
-void appendFloat(std::string& out, float value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
-}
-
-void appendDouble(std::string& out, double value)
+template <typename Number> void appendShortest(std::string& out, Number value)
 {
     if (!std::isfinite(value)) {
         out += "null";
@@ -38,7 +30,7 @@ void member(std::string& out, const char* name, double value, bool first = false
     out += '"';
     out += name;
     out += "\":";
-    appendDouble(out, value);
+    appendJsonNumber(out, value);
 }
 
 std::optional<double> parseNumber(const QString& text)
@@ -51,6 +43,16 @@ std::optional<double> parseNumber(const QString& text)
 }
 
 } // namespace
+
+void appendJsonNumber(std::string& out, float value)
+{
+    appendShortest(out, value);
+}
+
+void appendJsonNumber(std::string& out, double value)
+{
+    appendShortest(out, value);
+}
 
 std::optional<HeatPumpPoints> parseHeatPumpOption(const QString& text)
 {
@@ -177,9 +179,9 @@ std::string analysisJson(const AnalysisFigures& figures)
         out += '"';
         out += lossPartName(item.part);
         out += "\":{\"W\":";
-        appendFloat(out, item.watts);
+        appendJsonNumber(out, item.watts);
         out += ",\"share\":";
-        appendFloat(out, item.share);
+        appendJsonNumber(out, item.share);
         out += '}';
     };
     for (const LossItem& item : figures.losses.items) {
@@ -222,7 +224,7 @@ std::string analysisJson(const AnalysisFigures& figures)
         member(out, "coverage", p.coverage);
         out += ",\"bivalencePoint\":";
         if (p.bivalence == Bivalence::Point)
-            appendDouble(out, p.bivalencePoint);
+            appendJsonNumber(out, p.bivalencePoint);
         else
             out += "null";
         out += ",\"monovalent\":";

@@ -12,6 +12,11 @@ namespace orv {
 
 struct AnalysisFigures;
 
+// The shortest text that reads back as the same number, a Single as a Single; JSON has no infinities, so
+// should one ever get here, null keeps the line valid.
+void appendJsonNumber(std::string& out, float value);
+void appendJsonNumber(std::string& out, double value);
+
 // "T1:P1,T2:P2": two outdoor temperatures in °C with the heat pump's capacity in kW, decimal point.
 // Nothing when the text is not of that form or the points are not usable (equal temperatures, a negative
 // capacity).

@@ -45,6 +45,18 @@ bool hasText(const RecordingCanvas& canvas, const QString& text)
                        [&](const DrawOp& op) { return op.kind == DrawOp::Kind::Text && op.text == text; });
 }
 
+// Everything inside the printable part of the page, above its footer.
+void expectOnThePage(const RecordingCanvas& page)
+{
+    for (const DrawOp& op : page.ops) {
+        EXPECT_GE(op.x, 0) << op.describe().toStdString();
+        EXPECT_LE(op.kind == DrawOp::Kind::Line ? std::max(op.x, op.x2) : op.x, 1900)
+            << op.describe().toStdString();
+        EXPECT_GE(op.y, 0) << op.describe().toStdString();
+        EXPECT_LE(op.y, 2760) << op.describe().toStdString();
+    }
+}
+
 TEST(AnalysisReportTest, BarsLargestFirstInProportion)
 {
     const AnalysisFigures figures = figuresOf(test::workedExample1());
@@ -120,13 +132,7 @@ TEST(AnalysisReportTest, PageStaysOnTheSheetAndListsTheFigures)
     const AnalysisFigures figures = figuresOf(building, withPump(-7, 8, 2, 10));
     RecordingCanvas page;
     drawAnalysisPage(page, building, figures);
-    for (const DrawOp& op : page.ops) {
-        EXPECT_GE(op.x, 0) << op.describe().toStdString();
-        EXPECT_LE(op.kind == DrawOp::Kind::Line ? std::max(op.x, op.x2) : op.x, 1900)
-            << op.describe().toStdString();
-        EXPECT_GE(op.y, 0) << op.describe().toStdString();
-        EXPECT_LE(op.y, 2760) << op.describe().toStdString();
-    }
+    expectOnThePage(page);
     EXPECT_TRUE(hasText(page, QStringLiteral("Bezeichnung: Haus Meier")));
     EXPECT_TRUE(hasText(page, QStringLiteral("Deckung bei -14 °C:")));
     EXPECT_TRUE(hasText(page, QStringLiteral("66,0 %")));
@@ -172,11 +178,7 @@ TEST(AnalysisReportTest, PageCarriesEveryValueThatDecidedTheLoadAndTheSheet)
                              "Brennstoff:", "Heizöl in l", "Sperrzeitfaktor 24 / (24 - 2):", "1,091",
                              "Heizlast aus dem Verbrauch:", "Wärmebrücken", "Bedarf der Wärmepumpe"})
         EXPECT_TRUE(hasText(page, QString::fromUtf8(text))) << text;
-    for (const DrawOp& op : page.ops) {
-        EXPECT_LE(op.y, 2760) << op.describe().toStdString();
-        EXPECT_LE(op.kind == DrawOp::Kind::Line ? std::max(op.x, op.x2) : op.x, 1900)
-            << op.describe().toStdString();
-    }
+    expectOnThePage(page);
     RecordingCanvas milder;
     drawAnalysisPage(milder, mild, figuresOf(mild, sheet));
     EXPECT_FALSE(hasText(milder, QStringLiteral("-14 °C")));
