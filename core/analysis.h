@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,7 +14,6 @@ namespace orv {
 
 struct BuildingRecord;
 struct CalculationResults;
-struct SettingsRecord;
 
 enum class LossPart
 {
@@ -28,7 +26,7 @@ enum class LossPart
     ThermalBridges // the design sheet's surcharge, only when there is one
 };
 inline constexpr int kLossParts = 6;         // the building's own, without thermal bridges
-inline constexpr int kMaxLoadLineSpan = 200; // K
+inline constexpr int kMaxLoadLineSpan = 200; // K, wider only in a damaged file
 
 // The result names the command line uses ("LossOuterWall", …, "Ventilation", "ThermalBridges").
 const char* lossPartName(LossPart part);
