@@ -98,15 +98,15 @@ std::optional<Fuel> fuelFromKey(const QString& key)
 QByteArray encodeDesignBlock(const DesignInputs& d)
 {
     const DesignInputs defaults;
+    const auto changed = [](QJsonObject& object, const QString& key, double value, double fallback) {
+        if (value != fallback)
+            object.insert(key, value);
+    };
     QJsonObject root = d.unknownKeys;
-    if (d.heatingLimit != defaults.heatingLimit)
-        root.insert(kHeatingLimit, d.heatingLimit);
-    if (d.thermalBridge != defaults.thermalBridge)
-        root.insert(kThermalBridge, d.thermalBridge);
-    if (d.hotWater != defaults.hotWater)
-        root.insert(kHotWater, d.hotWater);
-    if (d.lockout != defaults.lockout)
-        root.insert(kLockout, d.lockout);
+    changed(root, kHeatingLimit, d.heatingLimit, defaults.heatingLimit);
+    changed(root, kThermalBridge, d.thermalBridge, defaults.thermalBridge);
+    changed(root, kHotWater, d.hotWater, defaults.hotWater);
+    changed(root, kLockout, d.lockout, defaults.lockout);
 
     QJsonObject pump = d.unknownPumpKeys;
     DesignInputs copy = d;
@@ -128,12 +128,9 @@ QByteArray encodeDesignBlock(const DesignInputs& d)
         consumption.insert(kFuel, QLatin1String(fuelInfo(d.fuel).key));
     if (d.amount)
         consumption.insert(kAmount, *d.amount);
-    if (d.efficiency != defaults.efficiency)
-        consumption.insert(kEfficiency, d.efficiency);
-    if (d.hours != defaults.hours)
-        consumption.insert(kHours, d.hours);
-    if (d.hotWaterShare != defaults.hotWaterShare)
-        consumption.insert(kHotWaterShare, d.hotWaterShare);
+    changed(consumption, kEfficiency, d.efficiency, defaults.efficiency);
+    changed(consumption, kHours, d.hours, defaults.hours);
+    changed(consumption, kHotWaterShare, d.hotWaterShare, defaults.hotWaterShare);
     if (!consumption.isEmpty())
         root.insert(kConsumption, consumption);
 
