@@ -27,7 +27,7 @@ void formulaCore(benchmark::State& state)
     c.EffectiveShare = effectiveShare(r);
     computeAreas(r);
     for (auto _ : state) {
-        BuildingCalculation(r, s, c);
+        calculateBuilding(r, s, c);
         benchmark::DoNotOptimize(r.BuildingLoad);
     }
 }

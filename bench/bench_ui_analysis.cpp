@@ -61,7 +61,7 @@ void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::N
     // flush to disk) after any change, in the sheet as in the main window.
     if (intoSheet)
         settings.AutoSave = false;
-    orv::Vorgaben_Speichern(settings, programDir, dialogs);
+    orv::saveSettings(settings, programDir, dialogs);
 
     orv::Application application(programDir, dialogs);
     application.start();
@@ -84,8 +84,8 @@ void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::N
     QImage frame(analysis ? analysis->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     std::vector<QWidget*> pictures;
     if (analysis)
-        pictures = {analysis->findChild<QWidget*>(QStringLiteral("LossBars")),
-                    analysis->findChild<QWidget*>(QStringLiteral("LoadChart"))};
+        pictures = {analysis->findChild<QWidget*>(QStringLiteral("lossBars")),
+                    analysis->findChild<QWidget*>(QStringLiteral("loadChart"))};
     orv::InputEdit* length =
         intoSheet ? analysis->designEdit(orv::DesignField::HotWater) : window.input(Length);
     if (intoSheet)

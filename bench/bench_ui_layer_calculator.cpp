@@ -45,7 +45,7 @@ class Program
     {
         orv::SettingsRecord settings = orv::shippedDefaultSettings(path());
         settings.ShowWelcomeWindow = false;
-        orv::Vorgaben_Speichern(settings, path(), dialogs);
+        orv::saveSettings(settings, path(), dialogs);
         QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../data/") +
                         QLatin1String(orv::kCatalogFileName),
                     path() + QLatin1String(orv::kCatalogFileName));

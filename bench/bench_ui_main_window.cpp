@@ -113,7 +113,7 @@ void BM_KeystrokeToPanels(benchmark::State& state)
     orv::bench::StartedProgram program;
     orv::MainWindow& window = program.window();
     using enum orv::InputId;
-    auto* load = window.findChild<QLabel*>(QStringLiteral("Panel4"));
+    auto* load = window.findChild<QLabel*>(QStringLiteral("buildingLoadPanel"));
     orv::InputEdit* length = window.input(Length);
     length->setFocus();
     length->end(false);

@@ -94,7 +94,7 @@ class ProgramDir
         SilentDialogs dialogs;
         SettingsRecord settings = shippedDefaultSettings(path());
         settings.ShowWelcomeWindow = false;
-        Vorgaben_Speichern(settings, path(), dialogs);
+        saveSettings(settings, path(), dialogs);
     }
     QString path() const { return m_dir.path() + QLatin1Char('/'); }
 

@@ -56,7 +56,7 @@ CalcOutcome calculateStoredBuilding(BuildingRecord& r, const SettingsRecord& s, 
     if (!command.allowed)
         return {CalcStatus::Implausible, command.messages.front().text, false, false};
 
-    BuildingCalculation(r, s, c);
+    calculateBuilding(r, s, c);
     if (const auto refusal = resultsRefusal(r, c))
         return {CalcStatus::Invalid, refusal->text, false, false};
     if (loadTooLarge(r)) {

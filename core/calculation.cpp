@@ -31,7 +31,7 @@ void computeAreas(BuildingRecord& r)
     r.BaseArea = single(double(r.BuildingLength) * r.BuildingWidth);
 }
 
-void BuildingCalculation(BuildingRecord& r, const SettingsRecord& s, CalculationResults& c)
+void calculateBuilding(BuildingRecord& r, const SettingsRecord& s, CalculationResults& c)
 {
     c.CalculationCount += 1;
     const double rho = s.AirDensity;

@@ -19,7 +19,7 @@ bool isDigit(QChar c)
 
 } // namespace
 
-FilteredKey Real_Press(QChar key)
+FilteredKey filterRealKey(QChar key)
 {
     if (key == QLatin1Char('.'))
         key = QLatin1Char(',');
@@ -33,7 +33,7 @@ FilteredKey Real_Press(QChar key)
     return {};
 }
 
-FilteredKey IntegerPress(QChar key)
+FilteredKey filterIntegerKey(QChar key)
 {
     if (key.unicode() == kBackspace || isDigit(key))
         return {key, ToolKey::None};

@@ -27,9 +27,9 @@ struct FilteredKey
 
 // Key filter of the real-number inputs: "." becomes the decimal comma; "b"/"k" (either case) ask for a
 // tool and are swallowed like every character other than a backspace, "," or a digit.
-FilteredKey Real_Press(QChar key);
+FilteredKey filterRealKey(QChar key);
 // Key filter of the storeys input: backspace and digits only.
-FilteredKey IntegerPress(QChar key);
+FilteredKey filterIntegerKey(QChar key);
 
 // The tools that hand a value back into an input.
 enum class ComponentTool

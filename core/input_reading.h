@@ -12,20 +12,20 @@ struct CalculationResults;
 // The main window's building inputs, in the order they are read.
 enum class InputId
 {
-    Length,           // Edit1, BuildingLength
-    Width,            // Edit2, BuildingWidth
-    HeatedHeight,     // Edit3
-    KOuterWall,       // Edit5
-    KWindow,          // Edit6
-    RFloor,           // Edit7
-    KRoof,            // Edit8
-    Storeys,          // Edit9, integer
-    WindowArea,       // Edit11
-    RoofArea,         // Edit4, only with heated roof space
-    RoofVolume,       // Edit13
-    GableArea,        // Edit10
-    RGroundWall,      // Edit12, only with heated cellar
-    GroundWallHeight, // Edit17
+    Length, // BuildingLength
+    Width,  // BuildingWidth
+    HeatedHeight,
+    KOuterWall,
+    KWindow,
+    RFloor,
+    KRoof,
+    Storeys, // integer
+    WindowArea,
+    RoofArea, // only with heated roof space
+    RoofVolume,
+    GableArea,
+    RGroundWall, // only with heated cellar
+    GroundWallHeight,
 };
 constexpr int kInputCount = 14;
 

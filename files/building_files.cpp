@@ -2,7 +2,7 @@
 
 #include "core/results_display.h"
 #include "files/building_file.h"
-#include "files/building_view.h"
+#include "core/building_view.h"
 #include "files/recent_files.h"
 #include "files/settings_file.h"
 #include "model/dialogs.h"
@@ -44,7 +44,7 @@ BuildingFiles::BuildingFiles(Session& session, Dialogs& dialogs, BuildingView& v
 {
 }
 
-bool BuildingFiles::SafetyQuestion(bool closing)
+bool BuildingFiles::askSafetyQuestion(bool closing)
 {
     m_view.readInputsIntoRecord();
     if (!m_session.settings.AskSaveBeforeDiscard || !m_session.file.BuildingModified)
@@ -58,7 +58,7 @@ bool BuildingFiles::SafetyQuestion(bool closing)
     switch (answer) {
     case MessageAnswer::Yes:
         // One attempt only: a failed quick save does not fall back to the dialog.
-        Save();
+        saveBuilding();
         return m_session.file.BuildingSaved;
     case MessageAnswer::No:
         return true;
@@ -67,7 +67,7 @@ bool BuildingFiles::SafetyQuestion(bool closing)
     }
 }
 
-void BuildingFiles::ResetBuilding()
+void BuildingFiles::resetBuilding()
 {
     FileState& file = m_session.file;
     const SettingsRecord& settings = m_session.settings;
@@ -77,10 +77,10 @@ void BuildingFiles::ResetBuilding()
     m_view.setTemperatureLine(
         temperatureLine(settings.DefaultRoomTemperature, settings.DefaultOutdoorTemperature));
     file.CurrentFileName = QString::fromUtf8(kNewBuildingName);
-    m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
+    m_view.showFileNameInCaption(bracketed(file.CurrentFileName));
     resetToNewBuilding(m_session.building, settings);
     m_session.design = {};
-    file.BuildingOpened = file.BuildingSaved = file.BuildingModified = file.ForeignFile = false;
+    file.BuildingOpened = file.BuildingSaved = file.BuildingModified = file.foreignFile = false;
     m_view.setStoreysFollowHeight(true);
     m_view.setLoadingBuilding(false);
     if (!m_view.startingUp())
@@ -88,7 +88,7 @@ void BuildingFiles::ResetBuilding()
     m_view.refreshToolWindows(); // an open tool must not keep the previous building's values
 }
 
-void BuildingFiles::ShowBuilding()
+void BuildingFiles::showBuilding()
 {
     const BuildingRecord& b = m_session.building;
     m_view.setLoadingBuilding(true);
@@ -104,22 +104,22 @@ void BuildingFiles::ShowBuilding()
     m_view.refreshToolWindows();
 }
 
-void BuildingFiles::NewBuilding()
+void BuildingFiles::startNewBuilding()
 {
-    if (SafetyQuestion(false))
-        ResetBuilding();
+    if (askSafetyQuestion(false))
+        resetBuilding();
 }
 
-OpenOutcome BuildingFiles::OpenWithDialog()
+OpenOutcome BuildingFiles::openWithFileDialog()
 {
-    if (!SafetyQuestion(false))
+    if (!askSafetyQuestion(false))
         return OpenOutcome::Declined;
     const auto chosen = m_dialogs.openFile(
         {QStringLiteral("Gebäudedatei öffnen"), QStringLiteral("Gebäudedatei (*.orv);;Alle Dateien (*)"),
          QStringLiteral("orv"), m_session.settings.BuildingsFolder, QString()});
     if (!chosen)
         return OpenOutcome::Declined;
-    ResetBuilding();
+    resetBuilding();
     FileState& file = m_session.file;
     file.CurrentFilePath = *chosen;
     file.CurrentFileName = displayName(*chosen);
@@ -131,19 +131,19 @@ OpenOutcome BuildingFiles::OpenWithDialog()
     }
     m_session.building = std::move(contents->record);
     m_session.design = std::move(contents->design.inputs);
-    ShowBuilding();
+    showBuilding();
     file.BuildingOpened = true;
-    MenueDateiHinzufuegen();
-    m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
+    addCurrentFileToRecentFiles();
+    m_view.showFileNameInCaption(bracketed(file.CurrentFileName));
     showOpened(*chosen, contents->design);
     return OpenOutcome::Opened;
 }
 
-OpenOutcome BuildingFiles::OpenByPath()
+OpenOutcome BuildingFiles::openFileToOpen()
 {
-    if (!SafetyQuestion(false))
+    if (!askSafetyQuestion(false))
         return OpenOutcome::Declined;
-    ResetBuilding();
+    resetBuilding();
     FileState& file = m_session.file;
     const QString path = file.FileToOpen;
     auto contents = readBuildingFileContents(path);
@@ -154,11 +154,11 @@ OpenOutcome BuildingFiles::OpenByPath()
     }
     m_session.building = std::move(contents->record);
     m_session.design = std::move(contents->design.inputs);
-    ShowBuilding();
+    showBuilding();
     file.BuildingOpened = true;
     file.CurrentFilePath = path;
     file.CurrentFileName = displayName(path);
-    m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
+    m_view.showFileNameInCaption(bracketed(file.CurrentFileName));
     showOpened(path, contents->design);
     return OpenOutcome::Opened;
 }
@@ -166,19 +166,19 @@ OpenOutcome BuildingFiles::OpenByPath()
 bool BuildingFiles::saveAllowed() const
 {
     const FileState& file = m_session.file;
-    return (file.BuildingSaved || file.BuildingOpened) && !file.ForeignFile &&
+    return (file.BuildingSaved || file.BuildingOpened) && !file.foreignFile &&
            !file.CurrentFilePath.isEmpty() && file.CurrentFileName != QString::fromUtf8(kNewBuildingName);
 }
 
-void BuildingFiles::Save()
+void BuildingFiles::saveBuilding()
 {
     if (saveAllowed())
-        QuickSave();
+        saveToCurrentFile();
     else
-        SaveAs();
+        saveBuildingAs();
 }
 
-void BuildingFiles::SaveAs()
+void BuildingFiles::saveBuildingAs()
 {
     FileState& file = m_session.file;
     if (!m_view.readInputsIntoRecord()) {
@@ -209,12 +209,12 @@ void BuildingFiles::SaveAs()
     m_session.building = std::move(saved);
     file.CurrentFilePath = *chosen;
     file.CurrentFileName = displayName(*chosen);
-    file.ForeignFile = false;
-    MenueDateiHinzufuegen();
+    file.foreignFile = false;
+    addCurrentFileToRecentFiles();
     showSaved();
 }
 
-void BuildingFiles::QuickSave()
+void BuildingFiles::saveToCurrentFile()
 {
     FileState& file = m_session.file;
     if (!m_view.readInputsIntoRecord()) {
@@ -237,13 +237,13 @@ void BuildingFiles::showSaved()
     file.BuildingSaved = true;
     file.BuildingModified = false;
     m_view.setStatusText(QStringLiteral(" Gespeichert: ") + file.CurrentFilePath);
-    m_view.FormCaptionAnpassen(bracketed(file.CurrentFileName));
+    m_view.showFileNameInCaption(bracketed(file.CurrentFileName));
 }
 
 void BuildingFiles::showOpened(const QString& path, const DesignBlock& design)
 {
     m_view.setStatusText(QStringLiteral(" Geöffnet: ") + path);
-    m_session.file.ForeignFile =
+    m_session.file.foreignFile =
         design.state == DesignBlockState::Broken || design.state == DesignBlockState::Foreign;
     const QString notOverwritten =
         QStringLiteral("\rSie wird nicht überschrieben: Speichern fragt nach einem neuen Dateinamen.");
@@ -264,15 +264,15 @@ void BuildingFiles::showOpened(const QString& path, const DesignBlock& design)
                         QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok});
 }
 
-void BuildingFiles::MenueDateiHinzufuegen()
+void BuildingFiles::addCurrentFileToRecentFiles()
 {
     if (!addRecentFile(m_session.settings, m_session.file.CurrentFilePath, m_session.file.CurrentFileName))
         return;
     storeSettings(m_session, m_dialogs);
-    DateiEintragHinzufuegen();
+    showRecentFileEntries();
 }
 
-void BuildingFiles::DateiEintragHinzufuegen()
+void BuildingFiles::showRecentFileEntries()
 {
     m_view.showRecentFiles(recentMenu(m_session.settings));
 }
@@ -280,7 +280,7 @@ void BuildingFiles::DateiEintragHinzufuegen()
 OpenOutcome BuildingFiles::openRecentFile(int slot)
 {
     m_session.file.FileToOpen = m_session.settings.RecentFiles.at(static_cast<std::size_t>(slot - 1));
-    return OpenByPath();
+    return openFileToOpen();
 }
 
 QString BuildingFiles::autoSavePath() const
@@ -291,10 +291,10 @@ QString BuildingFiles::autoSavePath() const
 void BuildingFiles::saveLastBuildingAfterChange()
 {
     if (m_session.settings.AutoSave && !m_view.startingUp())
-        LetztesGebSpeichern();
+        writeLastBuilding();
 }
 
-bool BuildingFiles::LetztesGebSpeichern()
+bool BuildingFiles::writeLastBuilding()
 {
     m_session.building.LastBuildingDate = shortDateToday().left(8);
     if (!writeBuildingFile(autoSavePath(), m_session.building, m_session.design)) {
@@ -313,7 +313,7 @@ bool BuildingFiles::LetztesGebSpeichern()
 OpenOutcome BuildingFiles::openLastBuilding()
 {
     m_session.file.FileToOpen = autoSavePath();
-    const OpenOutcome outcome = OpenByPath();
+    const OpenOutcome outcome = openFileToOpen();
     // Cancelled or unreadable: the building still shown is not renamed nor cut loose from its file.
     if (outcome != OpenOutcome::Opened)
         return outcome;
@@ -330,12 +330,12 @@ StartAction BuildingFiles::startTimerFired(const QStringList& arguments)
     const QString path = commandLineFile(arguments);
     if (!path.isEmpty()) {
         m_session.file.FileToOpen = path;
-        OpenByPath();
+        openFileToOpen();
         return StartAction::OpenedFile;
     }
     if (m_session.settings.ShowWelcomeWindow)
         return StartAction::ShowWelcome;
-    ResetBuilding();
+    resetBuilding();
     return StartAction::NewBuilding;
 }
 

@@ -34,27 +34,27 @@ class BuildingFiles
 
     // ProceedAfterQuestion: true when the current building may be discarded. `closing` only changes
     // the question's caption.
-    bool SafetyQuestion(bool closing);
-    void ResetBuilding();
-    void ShowBuilding();
+    bool askSafetyQuestion(bool closing);
+    void resetBuilding();
+    void showBuilding();
 
-    void NewBuilding();
-    OpenOutcome OpenWithDialog();
+    void startNewBuilding();
+    OpenOutcome openWithFileDialog();
     // Opens the session's FileToOpen; the recent-file list stays as it is.
-    OpenOutcome OpenByPath();
-    void Save();
-    void SaveAs();
-    void QuickSave();
+    OpenOutcome openFileToOpen();
+    void saveBuilding();
+    void saveBuildingAs();
+    void saveToCurrentFile();
 
-    void MenueDateiHinzufuegen();
-    void DateiEintragHinzufuegen();
+    void addCurrentFileToRecentFiles();
+    void showRecentFileEntries();
     // ADatei1..ADatei4, slot counted from 1.
     OpenOutcome openRecentFile(int slot);
 
     // The hook of the completeness check after inputs were read without error: keeps the last
     // building while AutoSave is on, never while the program starts.
     void saveLastBuildingAfterChange();
-    bool LetztesGebSpeichern();
+    bool writeLastBuilding();
     QString autoSavePath() const;
 
     // The welcome window's "Letztes Gebäude öffnen": the kept building, named by its date when it has

@@ -94,7 +94,7 @@ void applyBuildingInfo(BuildingRecord& b, const BuildingInfoForm& form)
 std::optional<QString> keepEditorAsDefault(Session& session, Dialogs& dialogs, const QString& editor)
 {
     session.settings.EditorName = editor.left(kTextLength);
-    if (!Vorgaben_Speichern(session.settings, session.programDir, dialogs))
+    if (!saveSettings(session.settings, session.programDir, dialogs))
         return std::nullopt;
     return QStringLiteral(" Bearbeiter ") + session.settings.EditorName +
            QStringLiteral(" als Standard gespeichert");

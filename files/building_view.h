@@ -26,10 +26,10 @@ class BuildingView
   public:
     virtual ~BuildingView() = default;
 
-    // SofortigesEinlesen: all inputs into the record; shows the input-error message itself.
+    // readInputsAndReportErrors: all inputs into the record; shows the input-error message itself.
     // Returns InputsRead.
     virtual bool readInputsIntoRecord() = 0;
-    // DatenVollstaendig without saving the last building.
+    // readAndCheckCompleteness without saving the last building.
     virtual void checkCompleteness() = 0;
     // The results display is emptied and ResultsValid cleared.
     virtual void clearResults() = 0;
@@ -47,7 +47,7 @@ class BuildingView
     virtual void setDesignation(const QString& name) = 0;
 
     // Window caption: the program caption, two blanks and `text`.
-    virtual void FormCaptionAnpassen(const QString& text) = 0;
+    virtual void showFileNameInCaption(const QString& text) = 0;
     virtual void setStatusText(const QString& text) = 0;
     virtual void focusLength() = 0;
     // True while the start routine resets the first building.

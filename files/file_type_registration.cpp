@@ -61,7 +61,7 @@ QString desktopEntryFor(const QString& shippedEntry, const QString& executablePa
     return lines.join(QLatin1Char('\n'));
 }
 
-void registerfiletype(const QString& sharedDataDir, const QString& dataHome, const QString& executablePath,
+void registerFileType(const QString& sharedDataDir, const QString& dataHome, const QString& executablePath,
                       bool refreshCaches)
 {
     const QString entry = QString::fromUtf8(readAll(sharedDataDir + QLatin1String(kDesktopFileName)));
@@ -94,7 +94,7 @@ void registerFileTypeOnFirstStart(const QString& programDir, const QString& shar
 {
     if (sharedDataDir.isEmpty() || !fileTypeRegistrationDue(programDir, executablePath))
         return;
-    registerfiletype(sharedDataDir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+    registerFileType(sharedDataDir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                      executablePath, true);
     rememberFileTypeRegistration(programDir, executablePath);
 }

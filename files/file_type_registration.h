@@ -13,11 +13,11 @@ inline constexpr const char* kIconFileName = "orvenna.svg";
 // require, with the file argument.
 QString desktopEntryFor(const QString& shippedEntry, const QString& executablePath);
 
-// registerfiletype, desktop form: the shared-mime-info type for *.orv, the desktop entry and the icon
+// registerFileType, desktop form: the shared-mime-info type for *.orv, the desktop entry and the icon
 // are copied from `sharedDataDir` into the user's data home (~/.local/share). What cannot be read or
 // written is skipped without a message. With `refreshCaches` the desktop's caches are rebuilt in the
 // background by their own tools, where installed.
-void registerfiletype(const QString& sharedDataDir, const QString& dataHome, const QString& executablePath,
+void registerFileType(const QString& sharedDataDir, const QString& dataHome, const QString& executablePath,
                       bool refreshCaches);
 
 // Once per installation: the program directory remembers for which executable it registered, so a

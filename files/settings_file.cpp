@@ -27,8 +27,8 @@ QString readErrorMessage(const QString& programDir, int readErrors)
            QStringLiteral("Erledigen Sie das umgehend, da das Programm sonst falsch rechnet !");
 }
 
-void Standardvorgaben_Nach_lesefehler(SettingsRecord& settings, const QString& programDir, int readErrors,
-                                      bool showMessage, Dialogs& dialogs)
+void applyFactorySettingsAfterReadError(SettingsRecord& settings, const QString& programDir, int readErrors,
+                                        bool showMessage, Dialogs& dialogs)
 {
     if (showMessage)
         dialogs.show(
@@ -36,11 +36,11 @@ void Standardvorgaben_Nach_lesefehler(SettingsRecord& settings, const QString& p
     applyFactoryDefaults(settings, programDir);
 }
 
-int Vorgaben_einlesen(SettingsRecord& settings, const QString& programDir, Dialogs& dialogs)
+int loadSettings(SettingsRecord& settings, const QString& programDir, Dialogs& dialogs)
 {
     QFile file(settingsFilePath(programDir));
     if (!file.exists()) {
-        Standardvorgaben_Nach_lesefehler(settings, programDir, 1, true, dialogs);
+        applyFactorySettingsAfterReadError(settings, programDir, 1, true, dialogs);
         return 1;
     }
     // Opened for reading only: a write-protected settings file is still good settings.
@@ -55,14 +55,14 @@ int Vorgaben_einlesen(SettingsRecord& settings, const QString& programDir, Dialo
             bytes.replace(0, partial.size(), partial);
             settings = *decodeSettings(bytes);
         }
-        Standardvorgaben_Nach_lesefehler(settings, programDir, 10, true, dialogs);
+        applyFactorySettingsAfterReadError(settings, programDir, 10, true, dialogs);
         return 10;
     }
     settings = std::move(*read);
     return 0;
 }
 
-bool Vorgaben_Speichern(const SettingsRecord& settings, const QString& programDir, Dialogs& dialogs)
+bool saveSettings(const SettingsRecord& settings, const QString& programDir, Dialogs& dialogs)
 {
     if (writeFileAtomically(settingsFilePath(programDir), encodeSettings(settings)))
         return true;
@@ -75,9 +75,9 @@ namespace {
 
 void warnSettingsNotStored(Session& session, Dialogs& dialogs)
 {
-    if (session.SettingsWriteWarned)
+    if (session.settingsWriteWarned)
         return;
-    session.SettingsWriteWarned = true;
+    session.settingsWriteWarned = true;
     dialogs.show({QStringLiteral("Die Einstellungsdatei ") + settingsFilePath(session.programDir) +
                       QStringLiteral(" kann nicht geschrieben werden.\rGeänderte Einstellungen werden "
                                      "nicht gespeichert."),

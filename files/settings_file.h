@@ -15,19 +15,19 @@ QString settingsFilePath(const QString& programDir);
 
 // Loads DataSet.kvz into the record. Returns the read errors: 0 read, 1 missing, 10 unreadable.
 // On an error the factory defaults are put over what the record held, after the message.
-int Vorgaben_einlesen(SettingsRecord& settings, const QString& programDir, Dialogs& dialogs);
+int loadSettings(SettingsRecord& settings, const QString& programDir, Dialogs& dialogs);
 
 // The factory defaults, announced by the read-error message when `showMessage` is set.
-void Standardvorgaben_Nach_lesefehler(SettingsRecord& settings, const QString& programDir, int readErrors,
-                                      bool showMessage, Dialogs& dialogs);
+void applyFactorySettingsAfterReadError(SettingsRecord& settings, const QString& programDir, int readErrors,
+                                        bool showMessage, Dialogs& dialogs);
 QString readErrorMessage(const QString& programDir, int readErrors);
 
 // Writes the whole record; on failure shows "Fehler bei Datenträgerzugriff." and keeps the file as it was.
-bool Vorgaben_Speichern(const SettingsRecord& settings, const QString& programDir, Dialogs& dialogs);
+bool saveSettings(const SettingsRecord& settings, const QString& programDir, Dialogs& dialogs);
 
 // The settings writes that follow a building-file command (recent files, quick save): a settings file
 // that cannot be written is reported once per run, naming it, and never as a disk error after the
-// building itself was saved. Settings the user changes on purpose keep Vorgaben_Speichern's message.
+// building itself was saved. Settings the user changes on purpose keep saveSettings's message.
 bool storeSettings(Session& session, Dialogs& dialogs);
 // At start: a settings file that exists but may not be written is reported then, once.
 void warnIfSettingsReadOnly(Session& session, Dialogs& dialogs);

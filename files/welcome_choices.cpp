@@ -27,7 +27,7 @@ void carryOutWelcomeChoice(WelcomeChoice choice, BuildingFiles& files,
     case WelcomeChoice::NewCalculation:
         closeWindow();
         // Also offered from the menu in the middle of work: a changed building is not dropped unasked.
-        files.NewBuilding();
+        files.startNewBuilding();
         break;
     case WelcomeChoice::LastBuilding:
         files.openLastBuilding();
@@ -35,7 +35,7 @@ void carryOutWelcomeChoice(WelcomeChoice choice, BuildingFiles& files,
         break;
     case WelcomeChoice::SavedBuilding:
         closeWindow();
-        files.OpenWithDialog();
+        files.openWithFileDialog();
         break;
     }
 }
@@ -61,7 +61,7 @@ bool welcomeCheckBoxChanged(bool checked, Session& session, Dialogs& dialogs)
         checked = answer != MessageAnswer::Yes;
     }
     session.settings.ShowWelcomeWindow = checked;
-    Vorgaben_Speichern(session.settings, session.programDir, dialogs);
+    saveSettings(session.settings, session.programDir, dialogs);
     return checked;
 }
 

@@ -11,7 +11,7 @@ struct FileState
     bool BuildingSaved = false;
     bool BuildingModified = false;
     // The file is longer than a building record, so it is something else: read, never written over.
-    bool ForeignFile = false;
+    bool foreignFile = false;
     QString CurrentFilePath;
     QString CurrentFileName;
     QString FileToOpen;

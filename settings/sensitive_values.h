@@ -29,14 +29,14 @@ PasswordOutcome passwordOutcome(const std::optional<QString>& answer, const QStr
 // The text inputs of the sensitive settings window.
 enum class SensitiveField
 {
-    LoadIncreasePercent,    // Edit4
-    WindowGrowVertical,     // Edit6
-    WindowGrowHorizontal,   // Edit5
-    AirDensity,             // Edit1
-    AirHeatCapacity,        // Edit2
-    GroundConductivity,     // Edit3
-    InnerSurfaceResistance, // Edit7
-    OuterSurfaceResistance, // Edit8
+    LoadIncreasePercent,
+    WindowGrowVertical,
+    WindowGrowHorizontal,
+    AirDensity,
+    AirHeatCapacity,
+    GroundConductivity,
+    InnerSurfaceResistance,
+    OuterSurfaceResistance,
 };
 constexpr int kSensitiveFieldCount = 8;
 

@@ -97,7 +97,7 @@ void BuildingInfoDialog::buildLayout()
     top->addRow(buddyLabel(QStringLiteral("B&earbeiter:"), m_editor, QStringLiteral("Ihr Name!")), editorRow);
     top->addRow(buddyLabel(QStringLiteral("&Datum:"), m_date), m_date);
     m_dateHint = new QLabel(QStringLiteral("Kein gültiges Datum (TT.MM.JJ)"));
-    m_dateHint->setObjectName(QStringLiteral("DateHint"));
+    m_dateHint->setObjectName(QStringLiteral("dateHint"));
     m_dateHint->setVisible(false);
     top->addRow(QString(), m_dateHint);
 
@@ -145,7 +145,7 @@ QRadioButton* BuildingInfoDialog::typeButton(int buildingType) const
     return m_typeButtons[static_cast<std::size_t>(buildingType - 1)];
 }
 
-void BuildingInfoDialog::Startprozeduren(const QRect& main, int extraWidth, int extraHeight)
+void BuildingInfoDialog::placeAndFill(const QRect& main, int extraWidth, int extraHeight)
 {
     layout()->activate();
     const int width = m_infoGroup->sizeHint().width() + 45 + extraWidth;
@@ -154,13 +154,13 @@ void BuildingInfoDialog::Startprozeduren(const QRect& main, int extraWidth, int 
     const QSize minimum = minimumSizeHint();
     resize(std::max(width, minimum.width()), std::max(height, minimum.height()));
     move(main.left() + static_cast<int>(std::lround((main.width() - this->width()) / 2.0)), main.top() + 68);
-    WerteEintragen();
+    fillFromRecords();
     show();
     raise();
     activateWindow();
 }
 
-void BuildingInfoDialog::WerteEintragen()
+void BuildingInfoDialog::fillFromRecords()
 {
     const BuildingInfoForm f = buildingInfoForm(m_session.building, m_session.settings, m_today());
     m_designation->setText(f.designation);

@@ -33,9 +33,9 @@ class BuildingInfoDialog final : public QDialog
     Q_DISABLE_COPY_MOVE(BuildingInfoDialog)
 
     // Places the window over the main window, fills it from the record and shows it.
-    void Startprozeduren(const QRect& mainWindowGeometry, int extraWidth, int extraHeight);
+    void placeAndFill(const QRect& mainWindowGeometry, int extraWidth, int extraHeight);
     // Fills the fields from the record; also after another building was opened while the window is open.
-    void WerteEintragen();
+    void fillFromRecords();
 
     BuildingInfoForm form() const;
 

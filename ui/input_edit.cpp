@@ -14,9 +14,9 @@ InputEdit::KeyFilter keyFilterOf(InputEdit::Filter filter)
 {
     switch (filter) {
     case InputEdit::Filter::Real:
-        return Real_Press;
+        return filterRealKey;
     case InputEdit::Filter::Integer:
-        return IntegerPress;
+        return filterIntegerKey;
     case InputEdit::Filter::None:
         break;
     }

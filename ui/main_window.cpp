@@ -21,15 +21,14 @@ namespace orv {
 MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_session(session), m_dialogs(dialogs), m_hintSwitch(new HintSwitch(this))
 {
-    setObjectName("MainWindow");
+    setObjectName("mainWindow");
     buildCommands();
     buildMenus();
     buildToolBar();
     buildCentralWidget();
-    statusBar()->setObjectName("StatusBar1");
     statusBar()->setSizeGripEnabled(false);
     m_statusText = new QLabel(" WILLKOMMEN BEI ORVENNA. ");
-    m_statusText->setObjectName("StatusText");
+    m_statusText->setObjectName("statusText");
     statusBar()->addWidget(m_statusText, 1);
 
     // Completeness checks wait for the start timer: until then the start action may still replace the
@@ -38,12 +37,12 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     m_startTimer.setInterval(500);
     connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::finishStartup);
     m_startTimer.start();
-    Startprozeduren();
+    placeAndFill();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::Startprozeduren()
+void MainWindow::placeAndFill()
 {
     SettingsRecord& settings = m_session.settings;
     m_extraWidth = settings.MaximizeMainOnly ? 0 : settings.WindowGrowVertical;
@@ -55,13 +54,13 @@ void MainWindow::Startprozeduren()
     writeBuildingHeader(m_session.building, shortDateToday());
     writeSettingsHeader(settings);
     m_flags.AutoCalcActive = settings.AutoCalcAtStart;
-    AutomatischesBerechnenJA();
+    applyAutoCalculationSwitch();
     showLoadIncrease();
-    kWertBezeichnungVeraendern();
-    HilfetexteAnzeigen();
+    updatePresetCaptions();
+    applyHelpTextsSetting();
 
     m_flags.StartingUp = true;
-    ResetBuilding();
+    resetBuilding();
     m_flags.StartingUp = false;
     input(InputId::Length)->setFocus();
     placeWindow();
@@ -95,7 +94,7 @@ void MainWindow::finishStartup()
     if (m_startAction)
         m_startAction();
     else
-        ResetBuilding();
+        resetBuilding();
 }
 
 void MainWindow::setSafetyQuestion(std::function<bool(bool)> hook)
@@ -124,7 +123,7 @@ void MainWindow::setRoofToolAvailable(bool available)
     command("ADach")->setEnabled(available && m_session.building.RoofSpaceHeated);
 }
 
-void MainWindow::FormCaptionAnpassen(const QString& text)
+void MainWindow::showFileNameInCaption(const QString& text)
 {
     setWindowTitle(windowCaption(text));
 }
@@ -134,7 +133,7 @@ void MainWindow::setStatusText(const QString& text)
     m_statusText->setText(text);
 }
 
-void MainWindow::FormularGroesseVeraendert()
+void MainWindow::askToEndAfterEnlargementChange()
 {
     const Message question{
         "Sie haben die Formularvergrösserung verändert.\rDiese Änderungen werden erst nach "
@@ -151,7 +150,7 @@ void MainWindow::registerAuxiliaryWindow(QWidget* window)
     m_auxiliaryWindows.push_back(window);
 }
 
-void MainWindow::AlleFensterSchliessen()
+void MainWindow::closeAllWindows()
 {
     emit allWindowsClosing();
     for (const QPointer<QWidget>& window : m_auxiliaryWindows)
@@ -164,7 +163,7 @@ void MainWindow::resetCounters()
     m_counters = RoadCounters{.LastKey = m_counters.LastKey};
 }
 
-void MainWindow::HilfetexteAnzeigen()
+void MainWindow::applyHelpTextsSetting()
 {
     m_hintSwitch->setShown(m_session.settings.ShowHelpTexts);
 }

@@ -3,14 +3,14 @@
 // The main window: the inputs of the one building, its results and the program's commands.
 //
 // The road of one keystroke: an InputEdit runs the key filter (core/input_controls.h) and hands tool letters
-// to the tool hook. The text change runs EditChange: the storeys suggestion from the height, remembering the
-// component values, then DatenVollstaendig. That reads every input into the BuildingRecord
-// (SofortigesEinlesen, core/input_reading.h) and decides completeness; with AutoBerechnen it runs
-// AutoBerechnenGO's checks (core/checks.h) and HLBerechnen: the command's checks, the refusal of unusable
-// values, the formula core (core/calculation.h), ErgebnisseZeigen with the panel texts of
-// core/results_display.h, and RechnenBeendetProzeduren, which makes the results printable. The window itself
-// computes nothing: it moves texts into the record and results onto the screen, and asks every question
-// through Dialogs.
+// to the tool hook. The text change runs handleInputChange: the storeys suggestion from the height,
+// remembering the component values, then readAndCheckCompleteness. That reads every input into the
+// BuildingRecord (readInputsAndReportErrors, core/input_reading.h) and decides completeness; with
+// AutoBerechnen it runs runAutomaticCalculation's checks (core/checks.h) and calculateHeatingLoad: the
+// command's checks, the refusal of unusable values, the formula core (core/calculation.h), fillResultPanels
+// with the panel texts of core/results_display.h, and finishCalculation, which makes the results printable.
+// The window itself computes nothing: it moves texts into the record and results onto the screen, and asks
+// every question through Dialogs.
 //
 // Later windows hook in through the public methods and hooks below; their commands exist in the menus and on
 // the tool bar but stay disabled until the window is there.
@@ -19,7 +19,7 @@
 #include "core/input_controls.h"
 #include "core/input_reading.h"
 #include "core/results_display.h"
-#include "files/building_view.h"
+#include "core/building_view.h"
 #include "ui/input_edit.h"
 
 #include <QMainWindow>
@@ -104,14 +104,14 @@ class MainWindow final : public QMainWindow, public BuildingView
 
     // A new, empty building, and a building just read into the record, shown in the inputs (the order of
     // the steps is the building-file commands', files/building_files.h).
-    void ResetBuilding();
-    void ShowBuilding();
-    bool SofortigesEinlesen();
-    void DatenVollstaendig(bool saveLast);
+    void resetBuilding();
+    void showBuilding();
+    bool readInputsAndReportErrors();
+    void readAndCheckCompleteness(bool saveLast);
     // A part of the building kept outside the inputs changed (the design sheet): the building counts as
     // modified and is kept as the last building, as after a complete input.
     void buildingChangedOutsideInputs();
-    void FormularGroesseVeraendert();
+    void askToEndAfterEnlargementChange();
 
     // What the building-file commands see of the window.
     bool readInputsIntoRecord() override;
@@ -123,7 +123,7 @@ class MainWindow final : public QMainWindow, public BuildingView
     void showBuildingInputs(const InputTexts& texts, bool roofSpaceHeated, bool cellarHeated) override;
     void setTemperatureLine(const QString& text) override;
     void setDesignation(const QString& name) override;
-    void FormCaptionAnpassen(const QString& text) override;
+    void showFileNameInCaption(const QString& text) override;
     void setStatusText(const QString& text) override;
     void focusLength() override;
     bool startingUp() const override;
@@ -132,13 +132,13 @@ class MainWindow final : public QMainWindow, public BuildingView
 
     // Auxiliary windows, closed together by "alle Fenster schließen" in the order registered.
     void registerAuxiliaryWindow(QWidget* window);
-    void AlleFensterSchliessen();
+    void closeAllWindows();
     // The AutoBerechnen switch set as the user would set it (the settings window's cancel).
     void setAutoCalculation(bool on);
 
     // After the settings changed: preset captions, hint switch, increase notice.
-    void kWertBezeichnungVeraendern();
-    void HilfetexteAnzeigen();
+    void updatePresetCaptions();
+    void applyHelpTextsSetting();
     void showLoadIncrease();
 
     const MainWindowFlags& flags() const { return m_flags; }
@@ -193,17 +193,17 @@ class MainWindow final : public QMainWindow, public BuildingView
     void confirmEscape();
 
     // main_window_road.cpp
-    void EditChange(InputId id);
-    void AutoBerechnenGO();
-    void HLBerechnen();
-    void ErgebnisseZeigen();
-    void ErgebnisseLoeschen();
-    void RechnenBeendetProzeduren();
+    void handleInputChange(InputId id);
+    void runAutomaticCalculation();
+    void calculateHeatingLoad();
+    void fillResultPanels();
+    void clearResultPanels();
+    void finishCalculation();
     void refuseCalculation(const Message& reason);
     void showIncomplete();
     void setAutoPanel(bool allowed, const QString& firstLine, const QString& secondLine);
-    void CheckBox1Click();
-    void AutomatischesBerechnenJA();
+    void autoCalcBoxClicked();
+    void applyAutoCalculationSwitch();
     void updateResultsValidity();
     void applyResultColours();
     void calculate();
@@ -211,21 +211,21 @@ class MainWindow final : public QMainWindow, public BuildingView
     InputTexts inputTexts() const;
 
     // main_window_building.cpp
-    void DachraumUnbeheizt();
-    void Dachraumbeheizt();
-    void KellerUnbeheizt();
-    void Kellerbeheizt();
-    void RadioButtonClick(int index);
-    void k_Einfg(int slot);
-    void k_werte_eintragen();
-    void kWertspeichern();
-    void Ak_Einfg_alterExecute();
+    void setRoofSpaceUnheated();
+    void setRoofSpaceHeated();
+    void setCellarUnheated();
+    void setCellarHeated();
+    void heatingChoiceClicked(int index);
+    void insertPreset(int slot);
+    void writePresetValues();
+    void rememberComponentValues();
+    void takeBackPreset();
     void writeComponentTexts(const ComponentTexts& texts);
     void writeInputs(const InputTexts& texts);
     void selectRadio(int index);
     void stepStoreys(int delta);
     void requestTool(InputId id, ToolKey key);
-    void Startprozeduren();
+    void placeAndFill();
     void placeWindow();
 
     Session& m_session;
@@ -249,7 +249,7 @@ class MainWindow final : public QMainWindow, public BuildingView
     HintSwitch* m_hintSwitch = nullptr;
 
     std::array<InputEdit*, kInputCount> m_inputs{};
-    InputEdit* m_designation = nullptr; // Edit14 on the tool bar
+    InputEdit* m_designation = nullptr;
     QLabel* m_heightCaption = nullptr;
     QLabel* m_heightSecondLine = nullptr;
     QLabel* m_roofComponentCaption = nullptr;
@@ -260,15 +260,15 @@ class MainWindow final : public QMainWindow, public BuildingView
     QWidget* m_inputPanel = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     std::array<QLabel*, kResultPanels> m_panels{};
-    QLabel* m_shareLabel = nullptr;           // Label50
-    QLabel* m_ventilationCaption = nullptr;   // Label26
-    QLabel* m_increaseNotice = nullptr;       // Panel12
-    QFrame* m_autoPanel = nullptr;            // Panel11
-    QLabel* m_autoActive = nullptr;           // Label21
-    QLabel* m_autoFirstLine = nullptr;        // Label24
-    QLabel* m_autoSecondLine = nullptr;       // Label28
-    QPushButton* m_calculateButton = nullptr; // BitBtn1
-    QCheckBox* m_autoCheck = nullptr;         // CheckBox1
+    QLabel* m_shareLabel = nullptr;
+    QLabel* m_ventilationCaption = nullptr;
+    QLabel* m_increaseNotice = nullptr;
+    QFrame* m_autoPanel = nullptr;
+    QLabel* m_autoActive = nullptr;
+    QLabel* m_autoFirstLine = nullptr;
+    QLabel* m_autoSecondLine = nullptr;
+    QPushButton* m_calculateButton = nullptr;
+    QCheckBox* m_autoCheck = nullptr;
     QLabel* m_statusText = nullptr;
     QToolBar* m_toolBar = nullptr;
     QAction* m_recentSeparator = nullptr;

@@ -16,7 +16,7 @@
 
 namespace orv {
 
-void MainWindow::DachraumUnbeheizt()
+void MainWindow::setRoofSpaceUnheated()
 {
     for (QWidget* control : m_roofControls)
         control->setEnabled(false);
@@ -25,7 +25,7 @@ void MainWindow::DachraumUnbeheizt()
     m_roofComponentCaption->setText("De&cke:");
 }
 
-void MainWindow::Dachraumbeheizt()
+void MainWindow::setRoofSpaceHeated()
 {
     for (QWidget* control : m_roofControls)
         control->setEnabled(true);
@@ -34,7 +34,7 @@ void MainWindow::Dachraumbeheizt()
     m_roofComponentCaption->setText("Da&ch:");
 }
 
-void MainWindow::KellerUnbeheizt()
+void MainWindow::setCellarUnheated()
 {
     for (QWidget* control : m_cellarControls)
         control->setEnabled(false);
@@ -42,7 +42,7 @@ void MainWindow::KellerUnbeheizt()
     m_heightSecondLine->setVisible(false);
 }
 
-void MainWindow::Kellerbeheizt()
+void MainWindow::setCellarHeated()
 {
     for (QWidget* control : m_cellarControls)
         control->setEnabled(true);
@@ -50,7 +50,7 @@ void MainWindow::Kellerbeheizt()
     m_heightSecondLine->setVisible(true);
 }
 
-void MainWindow::RadioButtonClick(int index)
+void MainWindow::heatingChoiceClicked(int index)
 {
     selectRadio(index);
     // A click on the choice already made changes nothing: no modification, no automatic save.
@@ -60,24 +60,24 @@ void MainWindow::RadioButtonClick(int index)
         return;
     switch (index) {
     case 0:
-        DachraumUnbeheizt();
-        DatenVollstaendig(true);
+        setRoofSpaceUnheated();
+        readAndCheckCompleteness(true);
         break;
     case 1:
-        Dachraumbeheizt();
-        DatenVollstaendig(true);
+        setRoofSpaceHeated();
+        readAndCheckCompleteness(true);
         input(InputId::RoofArea)->setFocus();
         break;
     case 2:
-        KellerUnbeheizt();
-        DatenVollstaendig(true);
+        setCellarUnheated();
+        readAndCheckCompleteness(true);
         break;
     case 3: {
-        Kellerbeheizt();
+        setCellarHeated();
         const QString resistance = input(InputId::RGroundWall)->text();
         const bool filled = !resistance.isEmpty() && resistance != QLatin1String(" ");
         input(filled ? InputId::GroundWallHeight : InputId::RGroundWall)->setFocus();
-        DatenVollstaendig(true);
+        readAndCheckCompleteness(true);
         break;
     }
     default:
@@ -85,10 +85,10 @@ void MainWindow::RadioButtonClick(int index)
     }
 }
 
-void MainWindow::k_Einfg(int slot)
+void MainWindow::insertPreset(int slot)
 {
     m_flags.InsertedPreset = slot;
-    k_werte_eintragen();
+    writePresetValues();
     command("Ak_Einfg_alter")->setEnabled(true);
     using enum InputId;
     if (input(WindowArea)->text().isEmpty() && !input(Length)->text().isEmpty() &&
@@ -96,11 +96,11 @@ void MainWindow::k_Einfg(int slot)
         input(WindowArea)->setFocus();
 }
 
-void MainWindow::k_werte_eintragen()
+void MainWindow::writePresetValues()
 {
     m_flags.StoreKValues = false;
     writeComponentTexts(componentTexts(presetValues(m_session.settings, m_flags.InsertedPreset)));
-    DatenVollstaendig(true);
+    readAndCheckCompleteness(true);
     m_flags.StoreKValues = true;
 }
 
@@ -111,7 +111,7 @@ void MainWindow::writeComponentTexts(const ComponentTexts& texts)
         input(kComponentInputs[i])->setText(texts[i]);
 }
 
-void MainWindow::kWertspeichern()
+void MainWindow::rememberComponentValues()
 {
     if (!m_flags.StoreKValues) {
         command("Ak_Einfg_alter")->setEnabled(true);
@@ -124,16 +124,16 @@ void MainWindow::kWertspeichern()
     command("Ak_Einfg_alter")->setEnabled(false);
 }
 
-void MainWindow::Ak_Einfg_alterExecute()
+void MainWindow::takeBackPreset()
 {
     m_flags.StoreKValues = false;
     writeComponentTexts(componentTexts(m_remembered));
-    DatenVollstaendig(true);
+    readAndCheckCompleteness(true);
     m_flags.StoreKValues = true;
     command("Ak_Einfg_alter")->setEnabled(false);
 }
 
-void MainWindow::kWertBezeichnungVeraendern()
+void MainWindow::updatePresetCaptions()
 {
     for (int slot = 1; slot <= 5; ++slot) {
         QAction* preset = m_presetCommands[slot - 1];
@@ -158,29 +158,29 @@ void MainWindow::requestTool(InputId id, ToolKey key)
         hook->second(request);
 }
 
-void MainWindow::ResetBuilding()
+void MainWindow::resetBuilding()
 {
-    BuildingFiles(m_session, m_dialogs, *this).ResetBuilding();
+    BuildingFiles(m_session, m_dialogs, *this).resetBuilding();
 }
 
-void MainWindow::ShowBuilding()
+void MainWindow::showBuilding()
 {
-    BuildingFiles(m_session, m_dialogs, *this).ShowBuilding();
+    BuildingFiles(m_session, m_dialogs, *this).showBuilding();
 }
 
 bool MainWindow::readInputsIntoRecord()
 {
-    return SofortigesEinlesen();
+    return readInputsAndReportErrors();
 }
 
 void MainWindow::checkCompleteness()
 {
-    DatenVollstaendig(false);
+    readAndCheckCompleteness(false);
 }
 
 void MainWindow::clearResults()
 {
-    ErgebnisseLoeschen();
+    clearResultPanels();
 }
 
 void MainWindow::setLoadingBuilding(bool loading)
@@ -211,9 +211,9 @@ void MainWindow::selectRadio(int index)
 void MainWindow::showNewBuildingInputs(const InputTexts& texts)
 {
     writeInputs(texts);
-    DachraumUnbeheizt();
+    setRoofSpaceUnheated();
     selectRadio(0);
-    KellerUnbeheizt();
+    setCellarUnheated();
     selectRadio(2);
     m_roofComponentCaption->setText("Da&ch/Decke:");
     m_designation->clear();
@@ -226,17 +226,17 @@ void MainWindow::showBuildingInputs(const InputTexts& texts, bool roofSpaceHeate
 {
     writeInputs(texts);
     if (roofSpaceHeated) {
-        Dachraumbeheizt();
+        setRoofSpaceHeated();
         selectRadio(1);
     } else {
-        DachraumUnbeheizt();
+        setRoofSpaceUnheated();
         selectRadio(0);
     }
     if (cellarHeated) {
-        Kellerbeheizt();
+        setCellarHeated();
         selectRadio(3);
     } else {
-        KellerUnbeheizt();
+        setCellarUnheated();
         selectRadio(2);
     }
 }

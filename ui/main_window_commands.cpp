@@ -126,18 +126,18 @@ void MainWindow::buildCommands()
     command("Ak_Einfg_alter")->setEnabled(false);
 
     connect(command("ABeenden"), &QAction::triggered, this, &QWidget::close);
-    connect(command("AHLBerechnen"), &QAction::triggered, this, &MainWindow::HLBerechnen);
-    connect(command("Ak_Einfg_wsvo"), &QAction::triggered, this, [this] { k_Einfg(6); });
+    connect(command("AHLBerechnen"), &QAction::triggered, this, &MainWindow::calculateHeatingLoad);
+    connect(command("Ak_Einfg_wsvo"), &QAction::triggered, this, [this] { insertPreset(6); });
     for (int i = 0; i < 5; ++i)
-        connect(m_presetCommands[i], &QAction::triggered, this, [this, i] { k_Einfg(i + 1); });
-    connect(command("Ak_Einfg_eigener"), &QAction::triggered, this, [this] { k_Einfg(7); });
-    connect(command("Ak_Einfg_alter"), &QAction::triggered, this, &MainWindow::Ak_Einfg_alterExecute);
+        connect(m_presetCommands[i], &QAction::triggered, this, [this, i] { insertPreset(i + 1); });
+    connect(command("Ak_Einfg_eigener"), &QAction::triggered, this, [this] { insertPreset(7); });
+    connect(command("Ak_Einfg_alter"), &QAction::triggered, this, &MainWindow::takeBackPreset);
     connect(command("ADach"), &QAction::triggered, this,
             [this] { requestTool(InputId::RoofArea, ToolKey::B); });
     connect(command("AFensterflaeche"), &QAction::triggered, this,
             [this] { requestTool(InputId::WindowArea, ToolKey::B); });
-    connect(command("AlleFensterschlieen1"), &QAction::triggered, this, &MainWindow::AlleFensterSchliessen);
-    connect(command("AFensterSchliessen"), &QAction::triggered, this, &MainWindow::AlleFensterSchliessen);
+    connect(command("AlleFensterschlieen1"), &QAction::triggered, this, &MainWindow::closeAllWindows);
+    connect(command("AFensterSchliessen"), &QAction::triggered, this, &MainWindow::closeAllWindows);
     connect(command("ASymbolleisteAnzeigen"), &QAction::triggered, this, &MainWindow::toggleToolBar);
     connect(command("AEscape"), &QAction::triggered, this, &MainWindow::confirmEscape);
 }
@@ -203,7 +203,7 @@ void MainWindow::buildMenus()
 void MainWindow::buildToolBar()
 {
     m_toolBar = new QToolBar("Symbolleiste", this);
-    m_toolBar->setObjectName("ToolBar1");
+    m_toolBar->setObjectName("toolBar");
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(22, 22));
@@ -230,7 +230,7 @@ void MainWindow::buildToolBar()
     add("AGebaeudeinfo");
 
     m_designation = new InputEdit(InputEdit::Filter::None);
-    m_designation->setObjectName("Edit14");
+    m_designation->setObjectName("designationInput");
     m_designation->setMaxLength(60);
     m_designation->setFixedWidth(220);
     m_designation->setPlaceholderText("Gebäudebezeichnung");
@@ -276,7 +276,7 @@ void MainWindow::toggleToolBar(bool show)
     layout()->activate(); // the window's minimum size follows the tool bar before it is resized
     if (!isMaximized() && !isFullScreen())
         resize(width(), newHeight);
-    Vorgaben_Speichern(m_session.settings, m_session.programDir, m_dialogs);
+    saveSettings(m_session.settings, m_session.programDir, m_dialogs);
 }
 
 void MainWindow::confirmEscape()

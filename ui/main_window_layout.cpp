@@ -28,33 +28,33 @@ const char* controlName(InputId id)
 {
     switch (id) {
     case InputId::Length:
-        return "Edit1";
+        return "lengthInput";
     case InputId::Width:
-        return "Edit2";
+        return "widthInput";
     case InputId::HeatedHeight:
-        return "Edit3";
+        return "heatedHeightInput";
     case InputId::KOuterWall:
-        return "Edit5";
+        return "outerWallKInput";
     case InputId::KWindow:
-        return "Edit6";
+        return "windowKInput";
     case InputId::RFloor:
-        return "Edit7";
+        return "floorRInput";
     case InputId::KRoof:
-        return "Edit8";
+        return "roofKInput";
     case InputId::Storeys:
-        return "Edit9";
+        return "storeysInput";
     case InputId::WindowArea:
-        return "Edit11";
+        return "windowAreaInput";
     case InputId::RoofArea:
-        return "Edit4";
+        return "roofAreaInput";
     case InputId::RoofVolume:
-        return "Edit13";
+        return "roofVolumeInput";
     case InputId::GableArea:
-        return "Edit10";
+        return "gableAreaInput";
     case InputId::RGroundWall:
-        return "Edit12";
+        return "groundWallRInput";
     case InputId::GroundWallHeight:
-        return "Edit17";
+        return "groundWallHeightInput";
     }
     return "";
 }
@@ -108,7 +108,7 @@ InputEdit* MainWindow::makeInput(InputId id, InputEdit::Filter filter, const QSt
     m_hintSwitch->watch(edit);
     m_inputs[static_cast<int>(id)] = edit;
 
-    connect(edit, &QLineEdit::textChanged, this, [this, id] { EditChange(id); });
+    connect(edit, &QLineEdit::textChanged, this, [this, id] { handleInputChange(id); });
     connect(edit, &InputEdit::characterTyped, this, [this, filter](QChar key) {
         m_counters.LastKey = QString(key);
         if (filter == InputEdit::Filter::Real)
@@ -144,7 +144,7 @@ QWidget* MainWindow::buildDimensionsGroup()
     // The second line of the height caption, shown while the cellar is heated; its room is kept so that
     // nothing moves when the cellar is switched.
     m_heightSecondLine = new QLabel("über Erdreich!");
-    m_heightSecondLine->setObjectName("HeightSecondLine");
+    m_heightSecondLine->setObjectName("heightSecondLine");
     setHint(m_heightSecondLine, heightHint);
     m_hintSwitch->watch(m_heightSecondLine);
     QSizePolicy keepRoom = m_heightSecondLine->sizePolicy();
@@ -170,7 +170,7 @@ QWidget* MainWindow::buildComponentsGroup()
     addInputRow(grid, 1, makeCaption("&Fenster:", window), window, "W/(m²K)");
     addInputRow(grid, 2, makeCaption("R-&Wert FB:", floor), floor, "m²K/W");
     m_roofComponentCaption = makeCaption("Da&ch/Decke:", roof);
-    m_roofComponentCaption->setObjectName("RoofComponentCaption");
+    m_roofComponentCaption->setObjectName("roofComponentCaption");
     addInputRow(grid, 3, m_roofComponentCaption, roof, "W/(m²K)");
     grid->setRowStretch(4, 1);
     return group;
@@ -193,7 +193,7 @@ QWidget* MainWindow::buildOtherGroup()
 
     // The up-down control of the storeys; the arrow keys in the input do the same.
     auto* upDown = new QWidget;
-    upDown->setObjectName("UpDown2");
+    upDown->setObjectName("storeysUpDown");
     auto* arrows = new QVBoxLayout(upDown);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
@@ -216,7 +216,7 @@ QWidget* MainWindow::buildOtherGroup()
     auto* windows = makeInput(InputId::WindowArea, InputEdit::Filter::Real,
                               "Gesamte Fläche aller Fenster in den Außenwänden (b: Berechnen)");
     auto* windowTool = new QToolButton;
-    windowTool->setObjectName("WindowAreaButton");
+    windowTool->setObjectName("windowAreaButton");
     windowTool->setDefaultAction(command("AFensterflaeche"));
     windowTool->setFocusPolicy(Qt::NoFocus);
     addInputRow(grid, 1, makeCaption("gesa&mte Fensterfläche:", windows), windows, "m²");
@@ -225,12 +225,12 @@ QWidget* MainWindow::buildOtherGroup()
 
     // The temperature line; a double-click opens the building values.
     auto* temperatures = new QFrame;
-    temperatures->setObjectName("TemperaturePanel");
+    temperatures->setObjectName("temperaturePanel");
     temperatures->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* temperatureBox = new QHBoxLayout(temperatures);
     temperatureBox->setContentsMargins(8, 4, 8, 4);
     m_temperatureLine = new QLabel;
-    m_temperatureLine->setObjectName("TemperatureLine");
+    m_temperatureLine->setObjectName("temperatureLine");
     setHint(m_temperatureLine, "Festlegung der Temperaturen: Doppelklick");
     m_hintSwitch->watch(m_temperatureLine);
     temperatureBox->addWidget(m_temperatureLine);
@@ -247,8 +247,8 @@ QWidget* MainWindow::buildRoofGroup()
     auto* choices = new QVBoxLayout;
     m_radio[0] = new QRadioButton("&unbeheizt/Flachdach");
     m_radio[1] = new QRadioButton("behei&zt");
-    m_radio[0]->setObjectName("RadioButton1");
-    m_radio[1]->setObjectName("RadioButton2");
+    m_radio[0]->setObjectName("roofSpaceUnheatedOption");
+    m_radio[1]->setObjectName("roofSpaceHeatedOption");
     choices->addWidget(m_radio[0]);
     choices->addWidget(m_radio[1]);
     choices->addStretch(1);
@@ -279,7 +279,7 @@ QWidget* MainWindow::buildRoofGroup()
         m_roofControls.insert(m_roofControls.end(), {caption, rows[i].edit, unit});
     }
     auto* roofTool = new QToolButton;
-    roofTool->setObjectName("RoofToolButton");
+    roofTool->setObjectName("roofToolButton");
     roofTool->setDefaultAction(command("ADach"));
     roofTool->setToolTip("Dachfläche, -volumen und -giebel berechnen");
     roofTool->setFocusPolicy(Qt::NoFocus);
@@ -288,7 +288,7 @@ QWidget* MainWindow::buildRoofGroup()
     row->addLayout(grid, 1);
 
     for (int i = 0; i < 2; ++i)
-        connect(m_radio[i], &QRadioButton::clicked, this, [this, i] { RadioButtonClick(i); });
+        connect(m_radio[i], &QRadioButton::clicked, this, [this, i] { heatingChoiceClicked(i); });
     return group;
 }
 
@@ -298,8 +298,8 @@ QWidget* MainWindow::buildCellarGroup()
     auto* grid = inputGrid(group);
     m_radio[2] = new QRadioButton("u&nbeheizt/nicht vorhanden");
     m_radio[3] = new QRadioButton("beheiz&t");
-    m_radio[2]->setObjectName("RadioButton3");
-    m_radio[3]->setObjectName("RadioButton4");
+    m_radio[2]->setObjectName("cellarUnheatedOption");
+    m_radio[3]->setObjectName("cellarHeatedOption");
     auto* choices = new QHBoxLayout;
     choices->addWidget(m_radio[2]);
     choices->addWidget(m_radio[3]);
@@ -325,7 +325,7 @@ QWidget* MainWindow::buildCellarGroup()
     m_cellarControls = {resistanceCaption, resistance, resistanceUnit, heightCaption, height, heightUnit};
 
     for (int i = 2; i < 4; ++i)
-        connect(m_radio[i], &QRadioButton::clicked, this, [this, i] { RadioButtonClick(i); });
+        connect(m_radio[i], &QRadioButton::clicked, this, [this, i] { heatingChoiceClicked(i); });
     return group;
 }
 
@@ -339,7 +339,7 @@ void MainWindow::buildCentralWidget()
 
     // The input panel: three groups, the roof space and the cellar below them.
     m_inputPanel = buildDimensionsGroup();
-    m_inputPanel->setObjectName("Panel14");
+    m_inputPanel->setObjectName("inputPanel");
     grid->addWidget(m_inputPanel, 0, 0);
     grid->addWidget(buildComponentsGroup(), 0, 1);
     grid->addWidget(buildOtherGroup(), 0, 2);
@@ -350,7 +350,6 @@ void MainWindow::buildCentralWidget()
 
     // Results heading with its divider and the increase notice beside it.
     auto* heading = new QWidget;
-    heading->setObjectName("Panel15");
     auto* headingRow = new QHBoxLayout(heading);
     headingRow->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel("Ergebnisse der Heizlastberechnung");
@@ -358,10 +357,9 @@ void MainWindow::buildCentralWidget()
     bold.setBold(true);
     title->setFont(bold);
     auto* divider = new QFrame;
-    divider->setObjectName("Panel13");
     divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     m_increaseNotice = new QLabel;
-    m_increaseNotice->setObjectName("Panel12");
+    m_increaseNotice->setObjectName("loadIncreaseNotice");
     m_increaseNotice->setFont(bold);
     QPalette red = m_increaseNotice->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -382,7 +380,7 @@ void MainWindow::buildCentralWidget()
         grid->setColumnStretch(column, 1);
     // Scroll bars appear only where the screen is smaller than the form (800 × 600 opens maximised).
     m_scrollArea = new FormScrollArea;
-    m_scrollArea->setObjectName("FormScrollArea");
+    m_scrollArea->setObjectName("formScrollArea");
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(central);

@@ -41,14 +41,14 @@ QLabel* formulaLabel(const QString& richText)
 QWidget* MainWindow::buildLoadResults()
 {
     auto* frame = new QFrame;
-    frame->setObjectName("Panel1");
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
     grid->setContentsMargins(12, 10, 12, 10);
 
-    const char* names[] = {"Panel2", "Panel3", "Panel4", "Panel5"};
+    const char* names[] = {"ventilationLoadPanel", "transmissionLoadPanel", "buildingLoadPanel",
+                           "specificLoadPanel"};
     for (int i = 0; i < 4; ++i) {
         m_panels[i] = new ResultField(QString::fromLatin1(names[i]));
         QFont bold = m_panels[i]->font();
@@ -56,12 +56,12 @@ QWidget* MainWindow::buildLoadResults()
         m_panels[i]->setFont(bold);
     }
     m_ventilationCaption = new QLabel("Lüftungsheizlast ");
-    m_ventilationCaption->setObjectName("Label26");
+    m_ventilationCaption->setObjectName("ventilationCaption");
     m_hintSwitch->watch(m_ventilationCaption);
 
     // The share in the QN formula is a label of its own: it shows the share the calculation used.
     m_shareLabel = new QLabel("0,5");
-    m_shareLabel->setObjectName("Label50");
+    m_shareLabel->setObjectName("ventilationShareLabel");
     auto* buildingFormula = new QWidget;
     auto* formulaRow = new QHBoxLayout(buildingFormula);
     formulaRow->setContentsMargins(0, 0, 0, 0);
@@ -94,13 +94,12 @@ QWidget* MainWindow::buildLoadResults()
 QWidget* MainWindow::buildAreaResults()
 {
     auto* frame = new QFrame;
-    frame->setObjectName("Panel10");
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
     grid->setContentsMargins(12, 10, 12, 10);
-    const char* names[] = {"Panel6", "Panel7", "Panel8", "Panel9"};
+    const char* names[] = {"baseAreaPanel", "wallAreaPanel", "volumePanel", "avRatioPanel"};
     const char* captions[] = {
         "Gebäudegrundfläche:", "Außenwand ohne Fenster:", "Gebäudevolumen:", "A/V-Verhältnis:"};
     for (int i = 0; i < 4; ++i) {
@@ -127,7 +126,7 @@ QWidget* MainWindow::buildAutoCalcArea()
 
     // The AutoBerechnen panel lies exactly over the calculate button: one of them is shown.
     m_autoPanel = new QFrame;
-    m_autoPanel->setObjectName("Panel11");
+    m_autoPanel->setObjectName("autoCalcPanel");
     m_autoPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     m_autoPanel->setAutoFillBackground(true);
     m_autoPanel->setMinimumHeight(54);
@@ -135,11 +134,11 @@ QWidget* MainWindow::buildAutoCalcArea()
     lines->setContentsMargins(8, 4, 8, 4);
     lines->setSpacing(0);
     m_autoActive = new QLabel("AutoBerechnen aktiv");
-    m_autoActive->setObjectName("Label21");
+    m_autoActive->setObjectName("autoCalcActiveLabel");
     m_autoFirstLine = new QLabel;
-    m_autoFirstLine->setObjectName("Label24");
+    m_autoFirstLine->setObjectName("autoCalcFirstLine");
     m_autoSecondLine = new QLabel;
-    m_autoSecondLine->setObjectName("Label28");
+    m_autoSecondLine->setObjectName("autoCalcSecondLine");
     for (QLabel* label : {m_autoActive, m_autoFirstLine, m_autoSecondLine}) {
         label->setAlignment(Qt::AlignCenter);
         label->setForegroundRole(QPalette::BrightText);
@@ -152,7 +151,7 @@ QWidget* MainWindow::buildAutoCalcArea()
     m_autoSecondLine->setFont(bold);
 
     m_calculateButton = new QPushButton("Heizlast &berechnen");
-    m_calculateButton->setObjectName("BitBtn1");
+    m_calculateButton->setObjectName("calculateButton");
     m_calculateButton->setIcon(paintedIcon(IconKind::Calculator));
     m_calculateButton->setMinimumHeight(54);
     connect(m_calculateButton, &QPushButton::clicked, command("AHLBerechnen"), &QAction::trigger);
@@ -163,8 +162,8 @@ QWidget* MainWindow::buildAutoCalcArea()
     menuBar()->installEventFilter(altB);
 
     m_autoCheck = new QCheckBox("Aut&oBerechnen");
-    m_autoCheck->setObjectName("CheckBox1");
-    connect(m_autoCheck, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);
+    m_autoCheck->setObjectName("autoCalcCheckBox");
+    connect(m_autoCheck, &QCheckBox::clicked, this, &MainWindow::autoCalcBoxClicked);
 
     grid->addWidget(m_autoPanel, 0, 0);
     grid->addWidget(m_calculateButton, 0, 0);

@@ -37,7 +37,7 @@ InputTexts MainWindow::inputTexts() const
     return texts;
 }
 
-void MainWindow::EditChange(InputId id)
+void MainWindow::handleInputChange(InputId id)
 {
     if (m_flags.LoadingBuilding)
         return;
@@ -50,11 +50,11 @@ void MainWindow::EditChange(InputId id)
         }
     }
     if (id == InputId::KOuterWall || id == InputId::KWindow || id == InputId::RFloor || id == InputId::KRoof)
-        kWertspeichern();
-    DatenVollstaendig(true);
+        rememberComponentValues();
+    readAndCheckCompleteness(true);
 }
 
-bool MainWindow::SofortigesEinlesen()
+bool MainWindow::readInputsAndReportErrors()
 {
     ++m_counters.ReadCount;
     m_flags.InputsRead = readInputs(inputTexts(), m_session.building, m_session.results);
@@ -63,12 +63,12 @@ bool MainWindow::SofortigesEinlesen()
     return m_flags.InputsRead;
 }
 
-void MainWindow::DatenVollstaendig(bool saveLast)
+void MainWindow::readAndCheckCompleteness(bool saveLast)
 {
     if (m_startTimer.isActive())
         return;
     ++m_counters.CompletenessCheckCount;
-    const bool read = SofortigesEinlesen();
+    const bool read = readInputsAndReportErrors();
     if (read) {
         if (saveLast && m_session.settings.AutoSave && !m_flags.StartingUp && m_saveLastBuilding)
             m_saveLastBuilding();
@@ -77,7 +77,7 @@ void MainWindow::DatenVollstaendig(bool saveLast)
     }
     if (read && inputsComplete(m_session.building)) {
         if (m_flags.AutoCalcActive)
-            AutoBerechnenGO();
+            runAutomaticCalculation();
         else
             setCalculateEnabled(true);
     } else {
@@ -92,7 +92,7 @@ void MainWindow::showIncomplete()
         QPalette palette = m_autoPanel->palette();
         palette.setColor(QPalette::Window, kAutoCalcRed);
         m_autoPanel->setPalette(palette);
-        ErgebnisseLoeschen();
+        clearResultPanels();
     }
     setCalculateEnabled(false);
     updateResultsValidity();
@@ -112,7 +112,7 @@ void MainWindow::setAutoPanel(bool allowed, const QString& firstLine, const QStr
     m_autoPanel->setToolTip({});
 }
 
-void MainWindow::AutoBerechnenGO()
+void MainWindow::runAutomaticCalculation()
 {
     // Damaged values are refused before the plausibility checks, whose texts would quote them.
     if (const auto refusal = calculationRefusal(m_session.building, m_session.settings)) {
@@ -122,14 +122,14 @@ void MainWindow::AutoBerechnenGO()
     const AutoCalcCheck check = autoCalcChecks(m_session.building, m_session.settings);
     if (!check.allowed) {
         setAutoPanel(false, check.firstLine, check.secondLine);
-        ErgebnisseLoeschen();
+        clearResultPanels();
         return;
     }
     setAutoPanel(true, {}, {});
-    HLBerechnen();
+    calculateHeatingLoad();
 }
 
-void MainWindow::HLBerechnen()
+void MainWindow::calculateHeatingLoad()
 {
     calculate();
     // A refused calculation may have reset a value in the record: the results shown no longer belong to it.
@@ -151,13 +151,13 @@ void MainWindow::calculate()
         input(*check.focus)->setFocus();
     if (!check.allowed)
         return;
-    BuildingCalculation(building, settings, m_session.results);
+    calculateBuilding(building, settings, m_session.results);
     if (const auto refusal = resultsRefusal(building, m_session.results)) {
         refuseCalculation(*refusal);
         return;
     }
-    ErgebnisseZeigen();
-    RechnenBeendetProzeduren();
+    fillResultPanels();
+    finishCalculation();
 }
 
 // Values no input can produce (a damaged file, unusable settings). With AutoBerechnen the panel says so
@@ -173,13 +173,13 @@ void MainWindow::refuseCalculation(const Message& reason)
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     m_autoPanel->setToolTip(text);
     setStatusText(text);
-    ErgebnisseLoeschen();
+    clearResultPanels();
 }
 
-void MainWindow::ErgebnisseZeigen()
+void MainWindow::fillResultPanels()
 {
     if (m_session.settings.PlausibilityChecks && loadTooLarge(m_session.building)) {
-        ErgebnisseLoeschen();
+        clearResultPanels();
         m_dialogs.show(tooLargeMessage());
         return;
     }
@@ -194,7 +194,7 @@ void MainWindow::ErgebnisseZeigen()
     emit resultsShown();
 }
 
-void MainWindow::ErgebnisseLoeschen()
+void MainWindow::clearResultPanels()
 {
     for (QLabel* panel : m_panels) {
         panel->clear();
@@ -206,7 +206,7 @@ void MainWindow::ErgebnisseLoeschen()
     emit resultsCleared();
 }
 
-void MainWindow::RechnenBeendetProzeduren()
+void MainWindow::finishCalculation()
 {
     // An absurd load shown with the checks off must not stay printable from an earlier calculation.
     if (loadTooLarge(m_session.building)) {
@@ -216,7 +216,7 @@ void MainWindow::RechnenBeendetProzeduren()
     }
     m_calculatedBasis = calculationBasis(m_session.building, m_session.results, m_session.settings);
     updateResultsValidity();
-    kWertspeichern();
+    rememberComponentValues();
 }
 
 void MainWindow::showLoadIncrease()
@@ -242,19 +242,19 @@ void MainWindow::applyResultColours()
     }
 }
 
-void MainWindow::CheckBox1Click()
+void MainWindow::autoCalcBoxClicked()
 {
     m_flags.AutoCalcActive = m_autoCheck->isChecked();
-    AutomatischesBerechnenJA();
+    applyAutoCalculationSwitch();
 }
 
 void MainWindow::setAutoCalculation(bool on)
 {
     m_flags.AutoCalcActive = on;
-    AutomatischesBerechnenJA();
+    applyAutoCalculationSwitch();
 }
 
-void MainWindow::AutomatischesBerechnenJA()
+void MainWindow::applyAutoCalculationSwitch()
 {
     const bool on = m_flags.AutoCalcActive;
     m_calculateButton->setVisible(!on);
@@ -266,7 +266,7 @@ void MainWindow::AutomatischesBerechnenJA()
         m_autoSecondLine->setVisible(false);
     }
     m_autoCheck->setChecked(on);
-    DatenVollstaendig(false);
+    readAndCheckCompleteness(false);
 }
 
 void MainWindow::setCalculateEnabled(bool enabled)

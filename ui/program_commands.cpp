@@ -23,7 +23,7 @@ ProgramCommands::ProgramCommands(Session& session, Dialogs& dialogs, MainWindow&
       m_arguments(std::move(arguments)), m_infoCommands(new InfoCommands(session, dialogs, window, this)),
       m_analysis(std::make_unique<AnalysisCommands>(session, window))
 {
-    m_window.setSafetyQuestion([this](bool closing) { return m_files.SafetyQuestion(closing); });
+    m_window.setSafetyQuestion([this](bool closing) { return m_files.askSafetyQuestion(closing); });
     m_window.setSaveLastBuilding([this] { m_files.saveLastBuildingAfterChange(); });
     m_window.setStartAction([this] { startAction(); });
     m_window.setPrintAvailable(true);
@@ -31,7 +31,7 @@ ProgramCommands::ProgramCommands(Session& session, Dialogs& dialogs, MainWindow&
     new SingleResultsCommands(session, window, this);
     new SensitiveSettingsCommands(session, dialogs, window, *m_infoCommands, this);
     connectCommands();
-    m_files.DateiEintragHinzufuegen();
+    m_files.showRecentFileEntries();
 
     connect(&m_window, &MainWindow::activated, this, [this] {
         if (m_welcome)
@@ -39,7 +39,7 @@ ProgramCommands::ProgramCommands(Session& session, Dialogs& dialogs, MainWindow&
     });
     connect(&m_window, &MainWindow::buildingShown, this, [this] {
         if (m_info && m_info->isVisible())
-            m_info->WerteEintragen();
+            m_info->fillFromRecords();
     });
 }
 
@@ -71,10 +71,10 @@ void ProgramCommands::connectCommands()
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, handler);
     };
-    bind("ANeu", [this] { m_files.NewBuilding(); });
-    bind("AOeffnen", [this] { m_files.OpenWithDialog(); });
-    bind("ASpeichern", [this] { m_files.Save(); });
-    bind("ASpeichernUnter", [this] { m_files.SaveAs(); });
+    bind("ANeu", [this] { m_files.startNewBuilding(); });
+    bind("AOeffnen", [this] { m_files.openWithFileDialog(); });
+    bind("ASpeichern", [this] { m_files.saveBuilding(); });
+    bind("ASpeichernUnter", [this] { m_files.saveBuildingAs(); });
     for (int slot = 1; slot <= kRecentSlots; ++slot)
         bind(QStringLiteral("ADatei%1").arg(slot), [this, slot] { m_files.openRecentFile(slot); });
     bind("StartInfo", [this] { showWelcomeWindow(); });
@@ -100,7 +100,7 @@ void ProgramCommands::showWelcomeWindow()
     connect(m_welcome, &QDialog::finished, m_welcome, &QObject::deleteLater);
     m_window.registerAuxiliaryWindow(m_welcome);
     m_welcome->show();
-    m_welcome->Startprozeduren(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());
+    m_welcome->placeAndFill(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());
 }
 
 void ProgramCommands::showBuildingInfo()
@@ -119,7 +119,7 @@ void ProgramCommands::showBuildingInfo()
         connect(m_info, &QDialog::finished, &m_window, &MainWindow::checkCompleteness);
         m_window.registerAuxiliaryWindow(m_info);
     }
-    m_info->Startprozeduren(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());
+    m_info->placeAndFill(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());
 }
 
 void ProgramCommands::saveReportAsPdf()

@@ -1,7 +1,7 @@
 #include "ui/welcome_window.h"
 
 #include "files/building_files.h"
-#include "files/building_view.h"
+#include "core/building_view.h"
 #include "model/session.h"
 
 #include <QCheckBox>
@@ -89,7 +89,7 @@ void WelcomeWindow::buildLayout()
     layout->addLayout(bottom);
 }
 
-void WelcomeWindow::Startprozeduren(const QRect& mainWindowGeometry, int extraWidth, int extraHeight)
+void WelcomeWindow::placeAndFill(const QRect& mainWindowGeometry, int extraWidth, int extraHeight)
 {
     const QSize content = sizeHint();
     const int width = content.width() + 25 + extraWidth;

@@ -30,7 +30,7 @@ class WelcomeWindow final : public QDialog
 
     // Places the window below the top of the main window, offers the choices the state allows and starts
     // the banner's delay. Call after show().
-    void Startprozeduren(const QRect& mainWindowGeometry, int extraWidth, int extraHeight);
+    void placeAndFill(const QRect& mainWindowGeometry, int extraWidth, int extraHeight);
     // Form8_beenden: closes without a choice, puts the focus into the main window's Länge.
     void closeWindow();
 

@@ -8,33 +8,33 @@ namespace {
 
 TEST(KeyFilterTest, RealInputsTakeDigitsCommaAndBackspace)
 {
-    EXPECT_EQ(Real_Press(QLatin1Char('7')).character, QLatin1Char('7'));
-    EXPECT_EQ(Real_Press(QLatin1Char('.')).character, QLatin1Char(','));
-    EXPECT_EQ(Real_Press(QLatin1Char(',')).character, QLatin1Char(','));
-    EXPECT_EQ(Real_Press(QChar(8)).character, QChar(8));
+    EXPECT_EQ(filterRealKey(QLatin1Char('7')).character, QLatin1Char('7'));
+    EXPECT_EQ(filterRealKey(QLatin1Char('.')).character, QLatin1Char(','));
+    EXPECT_EQ(filterRealKey(QLatin1Char(',')).character, QLatin1Char(','));
+    EXPECT_EQ(filterRealKey(QChar(8)).character, QChar(8));
     for (const char c : {'-', '+', 'e', 'x', ' ', ';'})
-        EXPECT_FALSE(Real_Press(QLatin1Char(c)).character) << c;
-    EXPECT_FALSE(Real_Press(QChar(0x00e4)).character); // ä
+        EXPECT_FALSE(filterRealKey(QLatin1Char(c)).character) << c;
+    EXPECT_FALSE(filterRealKey(QChar(0x00e4)).character); // ä
 }
 
 TEST(KeyFilterTest, ToolLettersAreSwallowedInEitherCase)
 {
     for (const char c : {'b', 'B'}) {
-        const FilteredKey key = Real_Press(QLatin1Char(c));
+        const FilteredKey key = filterRealKey(QLatin1Char(c));
         EXPECT_FALSE(key.character);
         EXPECT_EQ(key.tool, ToolKey::B);
     }
-    EXPECT_EQ(Real_Press(QLatin1Char('K')).tool, ToolKey::K);
-    EXPECT_EQ(Real_Press(QLatin1Char('1')).tool, ToolKey::None);
+    EXPECT_EQ(filterRealKey(QLatin1Char('K')).tool, ToolKey::K);
+    EXPECT_EQ(filterRealKey(QLatin1Char('1')).tool, ToolKey::None);
 }
 
 TEST(KeyFilterTest, StoreysTakeDigitsOnly)
 {
-    EXPECT_EQ(IntegerPress(QLatin1Char('3')).character, QLatin1Char('3'));
-    EXPECT_EQ(IntegerPress(QChar(8)).character, QChar(8));
+    EXPECT_EQ(filterIntegerKey(QLatin1Char('3')).character, QLatin1Char('3'));
+    EXPECT_EQ(filterIntegerKey(QChar(8)).character, QChar(8));
     for (const char c : {'.', ',', 'b', 'k', '-'}) {
-        EXPECT_FALSE(IntegerPress(QLatin1Char(c)).character) << c;
-        EXPECT_EQ(IntegerPress(QLatin1Char(c)).tool, ToolKey::None) << c;
+        EXPECT_FALSE(filterIntegerKey(QLatin1Char(c)).character) << c;
+        EXPECT_EQ(filterIntegerKey(QLatin1Char(c)).tool, ToolKey::None) << c;
     }
 }
 

@@ -60,7 +60,7 @@ TEST(StateDisplayTest, ValueGroupsShowTheCalculatedExample)
     CalculationResults r;
     r.EffectiveShare = effectiveShare(b);
     computeAreas(b);
-    BuildingCalculation(b, standardSettings(), r);
+    calculateBuilding(b, standardSettings(), r);
 
     const auto groups = stateValueGroups(b, r);
     ASSERT_EQ(groups.size(), 3u);

@@ -71,7 +71,7 @@ class BuildingFilesTest : public ::testing::Test
         view.files = &files;
         // The start routine's reset.
         view.starting = true;
-        files.ResetBuilding();
+        files.resetBuilding();
         view.starting = false;
     }
 
@@ -91,13 +91,13 @@ class BuildingFilesTest : public ::testing::Test
     void saveAs(const QString& target)
     {
         dialogs.files.push_back(target);
-        files.SaveAs();
+        files.saveBuildingAs();
     }
 
     void openWithDialog(const QString& target)
     {
         dialogs.files.push_back(target);
-        files.OpenWithDialog();
+        files.openWithFileDialog();
     }
 
     void expectNewBuildingShown()
@@ -117,7 +117,7 @@ TEST_F(BuildingFilesTest, ResetShowsNewBuildingWithSettingsDefaults)
     typeHouse();
     session.file.CurrentFilePath = path("alt.orv");
     dialogs.answers.push_back(MessageAnswer::No);
-    files.NewBuilding();
+    files.startNewBuilding();
 
     expectNewBuildingShown();
     EXPECT_EQ(session.file.CurrentFileName, QStringLiteral("Neues Gebäude"));
@@ -135,12 +135,12 @@ TEST_F(BuildingFilesTest, ResetShowsNewBuildingWithSettingsDefaults)
 
 TEST_F(BuildingFilesTest, SafetyQuestionOnlyForChangedNonEmptyBuilding)
 {
-    files.NewBuilding(); // untouched start: nothing to ask
+    files.startNewBuilding(); // untouched start: nothing to ask
     EXPECT_TRUE(dialogs.shown.empty());
 
     view.type(Storeys, QStringLiteral("2"));
     dialogs.answers.push_back(MessageAnswer::Cancel);
-    files.NewBuilding();
+    files.startNewBuilding();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0], (Message{kUnsaved, QStringLiteral("Hinweis!"), MessageIcon::Warning,
                                          MessageButtons::YesNoCancel}));
@@ -148,12 +148,12 @@ TEST_F(BuildingFilesTest, SafetyQuestionOnlyForChangedNonEmptyBuilding)
 
     view.type(Storeys, QStringLiteral("1"));
     EXPECT_TRUE(session.file.BuildingModified);
-    files.NewBuilding(); // changed back to empty: no question
+    files.startNewBuilding(); // changed back to empty: no question
     EXPECT_EQ(dialogs.shown.size(), 1u);
 
     view.type(Length, QStringLiteral("5"));
     session.settings.AskSaveBeforeDiscard = false;
-    files.NewBuilding();
+    files.startNewBuilding();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(textOf(view.inputs, Length).isEmpty());
 }
@@ -223,10 +223,10 @@ TEST_F(BuildingFilesTest, LongerFileIsReadButNeverQuickSavedOver)
     // Ctrl+S and the safety question's Yes both ask for a name instead of overwriting.
     view.type(Width, QStringLiteral("9"));
     dialogs.files.push_back(std::nullopt);
-    files.Save();
+    files.saveBuilding();
     dialogs.answers.push_back(MessageAnswer::Yes);
     dialogs.files.push_back(std::nullopt);
-    EXPECT_FALSE(files.SafetyQuestion(false));
+    EXPECT_FALSE(files.askSafetyQuestion(false));
     EXPECT_EQ(dialogs.fileRequests.size(), 3u);
     EXPECT_EQ(dialogs.fileRequests.back().title, QStringLiteral("Gebäudedatei speichern"));
     EXPECT_EQ(bytesOf(path("Notizen.txt")), text);
@@ -234,7 +234,7 @@ TEST_F(BuildingFilesTest, LongerFileIsReadButNeverQuickSavedOver)
     // Saved under a name of its own, the building is an ordinary file again.
     saveAs(path("Haus.orv"));
     view.type(Width, QStringLiteral("10"));
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(dialogs.fileRequests.size(), 4u);
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingWidth, 10.0f);
     EXPECT_EQ(bytesOf(path("Notizen.txt")), text);
@@ -242,10 +242,10 @@ TEST_F(BuildingFilesTest, LongerFileIsReadButNeverQuickSavedOver)
     // A building file of exactly one record opened by path is quick-saved as before, without a notice.
     const std::size_t notices = dialogs.shown.size();
     session.file.FileToOpen = path("Haus.orv");
-    EXPECT_EQ(files.OpenByPath(), OpenOutcome::Opened);
+    EXPECT_EQ(files.openFileToOpen(), OpenOutcome::Opened);
     EXPECT_EQ(view.status, QStringLiteral(" Geöffnet: ") + path("Haus.orv"));
     view.type(Width, QStringLiteral("11"));
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(dialogs.shown.size(), notices);
     EXPECT_EQ(dialogs.fileRequests.size(), 4u);
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingWidth, 11.0f);
@@ -261,9 +261,9 @@ TEST_F(BuildingFilesTest, SettingsThatCannotBeWrittenAreReportedOncePerRun)
     ASSERT_TRUE(writeBytes(path("datei"), "x"));
     session.programDir = path("datei") + QLatin1Char('/');
     view.type(Width, QStringLiteral("9"));
-    files.Save();
+    files.saveBuilding();
     view.type(Width, QStringLiteral("10"));
-    files.Save();
+    files.saveBuilding();
     ASSERT_EQ(dialogs.shown.size(), before + 1);
     EXPECT_EQ(dialogs.shown.back().text,
               QStringLiteral("Die Einstellungsdatei ") + settingsFilePath(session.programDir) +
@@ -276,7 +276,7 @@ TEST_F(BuildingFilesTest, SettingsThatCannotBeWrittenAreReportedOncePerRun)
 
 TEST_F(BuildingFilesTest, WriteProtectedSettingsAreReportedAtStartAndBuildingSavesStayQuiet)
 {
-    ASSERT_TRUE(Vorgaben_Speichern(session.settings, folder, dialogs));
+    ASSERT_TRUE(saveSettings(session.settings, folder, dialogs));
     const auto folderRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                               QFileDevice::ReadOther | QFileDevice::ExeOther;
     ASSERT_TRUE(test::prepareForUnprivileged(dir.path(), folderRights));
@@ -287,15 +287,15 @@ TEST_F(BuildingFilesTest, WriteProtectedSettingsAreReportedAtStartAndBuildingSav
         test::ScriptedDialogs messages;
         test::FakeBuildingView window{run, messages};
         BuildingFiles commands{run, messages, window};
-        if (Vorgaben_einlesen(run.settings, folder, messages) != 0)
+        if (loadSettings(run.settings, folder, messages) != 0)
             return false;
         warnIfSettingsReadOnly(run, messages);
-        commands.ResetBuilding();
+        commands.resetBuilding();
         window.type(Length, QStringLiteral("10"));
         messages.files.push_back(folder + QStringLiteral("Haus.orv"));
-        commands.Save(); // Save as, then the recent-file list would be written
+        commands.saveBuilding(); // Save as, then the recent-file list would be written
         window.type(Length, QStringLiteral("11"));
-        commands.Save(); // quick save, then the settings would be written
+        commands.saveBuilding(); // quick save, then the settings would be written
         const auto saved = readBuildingFile(folder + QStringLiteral("Haus.orv"));
         return messages.shown.size() == 1 &&
                messages.shown[0].text.startsWith(QStringLiteral("Die Einstellungsdatei ") +
@@ -309,24 +309,24 @@ TEST_F(BuildingFilesTest, SafetyQuestionAnswers)
 {
     typeHouse();
     dialogs.answers.push_back(MessageAnswer::No);
-    EXPECT_TRUE(files.SafetyQuestion(false));
+    EXPECT_TRUE(files.askSafetyQuestion(false));
 
     // Yes on a building never saved: the save dialog; cancelling it keeps the building.
     dialogs.answers.push_back(MessageAnswer::Yes);
     dialogs.files.push_back(std::nullopt);
-    EXPECT_FALSE(files.SafetyQuestion(true));
+    EXPECT_FALSE(files.askSafetyQuestion(true));
     EXPECT_EQ(dialogs.shown.back().caption, QStringLiteral("Programm beenden..."));
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
 
     dialogs.answers.push_back(MessageAnswer::Yes);
     dialogs.files.push_back(path("Haus.orv"));
-    EXPECT_TRUE(files.SafetyQuestion(false));
+    EXPECT_TRUE(files.askSafetyQuestion(false));
     EXPECT_EQ(bytesOf(path("Haus.orv")).size(), BuildingRecord::Size);
 
     // Yes on a building with a file: quick save without a dialog.
     view.type(Width, QStringLiteral("9"));
     dialogs.answers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(files.SafetyQuestion(false));
+    EXPECT_TRUE(files.askSafetyQuestion(false));
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingWidth, 9.0f);
 }
@@ -338,7 +338,7 @@ TEST_F(BuildingFilesTest, FailedQuickSaveInSafetyQuestionRefusesWithoutSecondAtt
     view.type(Width, QStringLiteral("9"));
     session.file.CurrentFilePath = path("fehlt/Haus.orv");
     dialogs.answers.push_back(MessageAnswer::Yes);
-    EXPECT_FALSE(files.SafetyQuestion(true));
+    EXPECT_FALSE(files.askSafetyQuestion(true));
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Fehler bei Datenträgerzugriff."));
     EXPECT_EQ(dialogs.fileRequests.size(), 1u) << "no save dialog after the failed quick save";
 }
@@ -369,7 +369,7 @@ TEST_F(BuildingFilesTest, SaveAndOpenRoundTripRestoresEveryInputAndFlag)
     EXPECT_FALSE(session.file.BuildingOpened);
 
     const int refreshesBefore = view.toolWindowRefreshes;
-    files.NewBuilding(); // saved: no question
+    files.startNewBuilding(); // saved: no question
     EXPECT_TRUE(dialogs.shown.empty());
     expectNewBuildingShown();
     EXPECT_EQ(view.toolWindowRefreshes, refreshesBefore + 1) << "open tools follow the new building";
@@ -399,7 +399,7 @@ TEST_F(BuildingFilesTest, SaveAndOpenRoundTripRestoresEveryInputAndFlag)
     // Save on a building from a file writes to it without a dialog, and writes the settings file.
     QFile::remove(settingsFilePath(folder));
     view.type(KWindow, QStringLiteral("1,1"));
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(decodeBuilding(bytesOf(target))->KWindow, 1.1f);
     EXPECT_TRUE(QFile::exists(settingsFilePath(folder)));
@@ -435,8 +435,8 @@ TEST_F(BuildingFilesTest, SaveWithUnreadableInputsWritesNothing)
     saveAs(path("Haus.orv"));
     view.type(Length, QStringLiteral("1,,2"));
     dialogs.shown.clear();
-    files.Save();
-    files.SaveAs();
+    files.saveBuilding();
+    files.saveBuildingAs();
     EXPECT_EQ(dialogs.texts(), QStringList(2, QString::fromUtf8(kInputErrorMessage)));
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_FALSE(session.file.BuildingSaved);
@@ -466,16 +466,16 @@ TEST_F(BuildingFilesTest, DesignSheetTravelsWithTheBuilding)
     EXPECT_EQ(decodeBuildingFile(bytesOf(path("AutoSave.orv")))->design.inputs, typed);
 
     dialogs.answers.push_back(MessageAnswer::No);
-    files.NewBuilding();
+    files.startNewBuilding();
     EXPECT_EQ(session.design, DesignInputs()) << "a new building starts with the defaults";
 
     const std::size_t notices = dialogs.shown.size();
     openWithDialog(path("Haus.orv"));
     EXPECT_EQ(session.design, typed);
     EXPECT_EQ(dialogs.shown.size(), notices) << "our own longer file is no foreign file";
-    EXPECT_FALSE(session.file.ForeignFile);
+    EXPECT_FALSE(session.file.foreignFile);
     session.design.hotWater = 2;
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(dialogs.fileRequests.size(), 3u) << "quick-saved over";
     EXPECT_EQ(decodeBuildingFile(bytesOf(path("Haus.orv")))->design.inputs.hotWater, 2.0);
 }
@@ -496,9 +496,9 @@ TEST_F(BuildingFilesTest, DamagedDesignBlockOpensWithDefaultsAndIsNeverSavedOver
                                  "überschrieben: Speichern fragt nach einem neuen Dateinamen."));
     EXPECT_EQ(textOf(view.inputs, Length), QStringLiteral("7,00"));
     EXPECT_EQ(session.design, DesignInputs());
-    EXPECT_TRUE(session.file.ForeignFile);
+    EXPECT_TRUE(session.file.foreignFile);
     dialogs.files.push_back(std::nullopt);
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(dialogs.fileRequests.back().title, QStringLiteral("Gebäudedatei speichern"));
     EXPECT_EQ(bytesOf(path("kaputt.orv")), broken);
 
@@ -513,7 +513,7 @@ TEST_F(BuildingFilesTest, DamagedDesignBlockOpensWithDefaultsAndIsNeverSavedOver
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_TRUE(dialogs.shown[1].text.contains(QStringLiteral("außerhalb ihres Bereichs")));
     EXPECT_EQ(session.design, good);
-    EXPECT_FALSE(session.file.ForeignFile);
+    EXPECT_FALSE(session.file.foreignFile);
 }
 
 TEST_F(BuildingFilesTest, OpenReadsOneRecordAndRefusesShortFiles)
@@ -573,7 +573,7 @@ TEST_F(BuildingFilesTest, OpenByPathFailureKeepsPathAndShowsEmptyBuilding)
     typeHouse();
     saveAs(path("Haus.orv"));
     session.file.FileToOpen = path("fehlt.orv");
-    EXPECT_EQ(files.OpenByPath(), OpenOutcome::Failed);
+    EXPECT_EQ(files.openFileToOpen(), OpenOutcome::Failed);
     EXPECT_EQ(
         dialogs.shown.back(),
         (Message{QStringLiteral("FEHLER! Datei ") + path("fehlt.orv") + QStringLiteral(" ist nicht lesbar."),
@@ -619,7 +619,7 @@ TEST_F(BuildingFilesTest, FailedSaveAsOfAnOpenedBuildingKeepsTheQuickSaveTarget)
 
     // Save as failed, so the building is not saved: Save asks again rather than writing blindly.
     dialogs.files.push_back(path("Haus.orv"));
-    files.Save();
+    files.saveBuilding();
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingWidth, 9.0f);
 }
 
@@ -636,7 +636,7 @@ TEST_F(BuildingFilesTest, FailedQuickSaveKeepsOldFileWhole)
 
     {
         test::FileSizeLimit full(100);
-        files.Save();
+        files.saveBuilding();
     }
 
     EXPECT_EQ(bytesOf(target), old);
@@ -661,7 +661,7 @@ TEST_F(BuildingFilesTest, OpenAndSaveAsEnterRecentListAndRecentEntriesOpen)
     EXPECT_EQ(*view.recent.entries[0], QStringLiteral("&1  Haus A"));
     EXPECT_TRUE(view.recent.separatorVisible);
     SettingsRecord onDisk;
-    ASSERT_EQ(Vorgaben_einlesen(onDisk, folder, dialogs), 0);
+    ASSERT_EQ(loadSettings(onDisk, folder, dialogs), 0);
     EXPECT_EQ(onDisk.RecentFiles[0], path("Haus A.orv"));
     EXPECT_EQ(onDisk.RecentCaptions[0], QStringLiteral("Haus A"));
 
@@ -711,7 +711,7 @@ TEST_F(BuildingFilesTest, AutoSaveOnEveryAcceptedChangeOnly)
 
 TEST_F(BuildingFilesTest, FailedAutoSaveSwitchesItOffForThisRun)
 {
-    ASSERT_TRUE(Vorgaben_Speichern(session.settings, folder, dialogs));
+    ASSERT_TRUE(saveSettings(session.settings, folder, dialogs));
     session.programDir = path("fehlt/");
     view.type(Length, QStringLiteral("10"));
     view.type(Length, QStringLiteral("11"));
@@ -725,7 +725,7 @@ TEST_F(BuildingFilesTest, FailedAutoSaveSwitchesItOffForThisRun)
     EXPECT_FALSE(session.settings.AutoSave);
     EXPECT_EQ(session.file.AutoSaveCount, 0);
     SettingsRecord onDisk;
-    Vorgaben_einlesen(onDisk, folder, dialogs);
+    loadSettings(onDisk, folder, dialogs);
     EXPECT_TRUE(onDisk.AutoSave) << "the file keeps its value until next written";
 }
 
@@ -751,7 +751,7 @@ TEST_F(BuildingFilesTest, StartTimerOpensCommandLineFileOrOffersWelcome)
     typeHouse();
     QDir().mkpath(path("some folder"));
     saveAs(path("some folder/Haus Meier.orv"));
-    files.NewBuilding();
+    files.startNewBuilding();
 
     const QStringList split =
         (QStringLiteral("orvenna ") + path("some folder/Haus Meier.orv")).split(QLatin1Char(' '));

@@ -64,7 +64,7 @@ TEST(FileTypeRegistrationTest, ExecLineQuotesTheProgramPath)
 TEST(FileTypeRegistrationTest, RegistersIntoTheUsersDataHome)
 {
     QTemporaryDir home;
-    registerfiletype(kShipped, home.path(), QStringLiteral("/opt/Orvenna Neu/orvenna"), false);
+    registerFileType(kShipped, home.path(), QStringLiteral("/opt/Orvenna Neu/orvenna"), false);
     const QString entry = readText(home.filePath(QStringLiteral("applications/orvenna.desktop")));
     EXPECT_EQ(execLine(entry), QStringLiteral("Exec=\"/opt/Orvenna Neu/orvenna\" %f"));
     EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=application/x-orvgeb;")));
@@ -79,7 +79,7 @@ TEST(FileTypeRegistrationTest, UnwritableDataHomeIsSkippedSilently)
     QFile blocker(dir.filePath(QStringLiteral("share")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    registerfiletype(kShipped, blocker.fileName(), QStringLiteral("/opt/orvenna"), false);
+    registerFileType(kShipped, blocker.fileName(), QStringLiteral("/opt/orvenna"), false);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("share")});
 }

@@ -95,7 +95,7 @@ TEST_F(ProgramLocationTest, FirstStartGetsShippedSettings)
     prepareProgramDirectory(l);
     SettingsRecord read;
     test::ScriptedDialogs dialogs;
-    ASSERT_EQ(Vorgaben_einlesen(read, l.programDir, dialogs), 0);
+    ASSERT_EQ(loadSettings(read, l.programDir, dialogs), 0);
     EXPECT_EQ(read.LoadIncreasePercent, 7);
     EXPECT_EQ(read.BuildingsFolder, l.programDir);
 }

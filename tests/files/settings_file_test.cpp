@@ -37,7 +37,7 @@ class SettingsFileTest : public ::testing::Test
 TEST_F(SettingsFileTest, MissingFileGivesFactoryDefaultsAndErrorOne)
 {
     SettingsRecord s;
-    EXPECT_EQ(Vorgaben_einlesen(s, programDir, dialogs), 1);
+    EXPECT_EQ(loadSettings(s, programDir, dialogs), 1);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               QStringLiteral("FEHLER! Datei DataSet.kvz (Einstellungen/Vorgaben) im Verzeichnis \r") +
@@ -58,7 +58,7 @@ TEST_F(SettingsFileTest, ShortFileIsErrorTenWithItsBytesUnderTheDefaults)
     written.LoadIncreasePercent = 20;
     writeRaw(encodeSettings(written).left(36731));
     SettingsRecord s;
-    EXPECT_EQ(Vorgaben_einlesen(s, programDir, dialogs), 10);
+    EXPECT_EQ(loadSettings(s, programDir, dialogs), 10);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("(Fehlercode: 10)")));
     EXPECT_EQ(s.LoadIncreasePercent, 0);     // factory default over the read bytes
@@ -71,10 +71,10 @@ TEST_F(SettingsFileTest, LongerFileIsReadFromItsStartAndSavedShort)
     written.EditorName = QStringLiteral("Frau Jäger");
     writeRaw(encodeSettings(written) + QByteArray(40000 - 36732, 'x'));
     SettingsRecord s;
-    EXPECT_EQ(Vorgaben_einlesen(s, programDir, dialogs), 0);
+    EXPECT_EQ(loadSettings(s, programDir, dialogs), 0);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(s.EditorName, QStringLiteral("Frau Jäger"));
-    ASSERT_TRUE(Vorgaben_Speichern(s, programDir, dialogs));
+    ASSERT_TRUE(saveSettings(s, programDir, dialogs));
     EXPECT_EQ(readRaw(), encodeSettings(written));
 }
 
@@ -85,7 +85,7 @@ TEST_F(SettingsFileTest, WriteProtectedFileIsStillRead)
     writeRaw(encodeSettings(shippedDefaultSettings(programDir)));
     QFile::setPermissions(settingsFilePath(programDir), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     SettingsRecord s;
-    EXPECT_EQ(Vorgaben_einlesen(s, programDir, dialogs), 0);
+    EXPECT_EQ(loadSettings(s, programDir, dialogs), 0);
     EXPECT_EQ(s.DefaultUsableAreaShare, 85);
 }
 
@@ -96,7 +96,7 @@ TEST_F(SettingsFileTest, FailedSaveReportsAndKeepsTheOldFile)
     SettingsRecord s = shippedDefaultSettings(programDir);
     s.EditorName = QStringLiteral("neu");
     // A program directory below a regular file cannot be written, even by root.
-    EXPECT_FALSE(Vorgaben_Speichern(s, settingsFilePath(programDir) + QLatin1Char('/'), dialogs));
+    EXPECT_FALSE(saveSettings(s, settingsFilePath(programDir) + QLatin1Char('/'), dialogs));
     ASSERT_EQ(dialogs.texts(), QStringList{QStringLiteral("Fehler bei Datenträgerzugriff.")});
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(readRaw(), old);
@@ -114,16 +114,16 @@ TEST_F(SettingsFileTest, FirstStartInstallsTheShippedSettings)
     }
     installShippedSettings(programDir, shipped);
     SettingsRecord s;
-    EXPECT_EQ(Vorgaben_einlesen(s, programDir, dialogs), 0);
+    EXPECT_EQ(loadSettings(s, programDir, dialogs), 0);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(s.BuildingsFolder, programDir);
     EXPECT_EQ(s.DefaultOutdoorTemperature, -14);
 
     // An existing file is never replaced.
     s.DefaultRoomTemperature = 18;
-    ASSERT_TRUE(Vorgaben_Speichern(s, programDir, dialogs));
+    ASSERT_TRUE(saveSettings(s, programDir, dialogs));
     installShippedSettings(programDir, shipped);
-    EXPECT_EQ(Vorgaben_einlesen(s, programDir, dialogs), 0);
+    EXPECT_EQ(loadSettings(s, programDir, dialogs), 0);
     EXPECT_EQ(s.DefaultRoomTemperature, 18);
 }
 

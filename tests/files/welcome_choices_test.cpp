@@ -33,7 +33,7 @@ class WelcomeChoicesTest : public ::testing::Test
         session.settings = shippedDefaultSettings(folder);
         view.files = &files;
         view.starting = true;
-        files.ResetBuilding();
+        files.resetBuilding();
         view.starting = false;
     }
 
@@ -53,7 +53,7 @@ class WelcomeChoicesTest : public ::testing::Test
         BuildingRecord kept = *readBuildingFile(files.autoSavePath());
         kept.LastBuildingDate = QStringLiteral("02.03.26");
         ASSERT_TRUE(writeBuildingFile(files.autoSavePath(), kept));
-        files.ResetBuilding();
+        files.resetBuilding();
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(WelcomeChoicesTest, LastBuildingOpensUnderItsDateAndSaveAsksForName)
     EXPECT_FALSE(session.file.BuildingOpened);
 
     dialogs.files.push_back(folder + QStringLiteral("Neu.orv"));
-    files.Save();
+    files.saveBuilding();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u) << "Save asks for a name instead of overwriting the kept file";
     EXPECT_TRUE(dialogs.fileRequests[0].fileName.isEmpty());
     EXPECT_EQ(session.building.BuildingName, QStringLiteral("Neu"));
@@ -109,7 +109,7 @@ TEST_F(WelcomeChoicesTest, CancelledLastBuildingLeavesShownBuildingAlone)
     keepLastBuilding();
     view.type(Length, QStringLiteral("4"));
     dialogs.files.push_back(folder + QStringLiteral("Haus.orv"));
-    files.SaveAs();
+    files.saveBuildingAs();
     view.type(Length, QStringLiteral("5"));
 
     dialogs.fileRequests.clear();
@@ -163,7 +163,7 @@ TEST_F(WelcomeChoicesTest, UncheckingIsConfirmedAndStored)
 
     SettingsRecord onDisk;
     const auto stored = [&] {
-        Vorgaben_einlesen(onDisk, folder, dialogs);
+        loadSettings(onDisk, folder, dialogs);
         return onDisk.ShowWelcomeWindow;
     };
     EXPECT_TRUE(stored()) << "written in every case";

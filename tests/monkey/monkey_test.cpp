@@ -122,8 +122,9 @@ float& fieldOf(BuildingRecord& r, InputId id)
     return none;
 }
 
-const char* const kPanels[kResultPanels] = {"Panel2", "Panel3", "Panel4", "Panel5",
-                                            "Panel6", "Panel7", "Panel8", "Panel9"};
+const char* const kPanels[kResultPanels] = {
+    "ventilationLoadPanel", "transmissionLoadPanel", "buildingLoadPanel", "specificLoadPanel",
+    "baseAreaPanel",        "wallAreaPanel",         "volumePanel",       "avRatioPanel"};
 const char* const kCommands[] = {"Ak_Einfg_wsvo",
                                  "Ak_Einfg_eigener",
                                  "Ak_Einfg_alter",
@@ -135,7 +136,8 @@ const char* const kCommands[] = {"Ak_Einfg_wsvo",
                                  "ADach",
                                  "AFensterSchliessen",
                                  "AlleFensterschlieen1"};
-const char* const kRadios[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"};
+const char* const kRadios[] = {"roofSpaceUnheatedOption", "roofSpaceHeatedOption", "cellarUnheatedOption",
+                               "cellarHeatedOption"};
 const QString kTyped =
     QStringLiteral("0123456789012345678901234567890123456789,,,,,.abcdefghijklmnopqrstuvwxyz ");
 
@@ -160,7 +162,7 @@ class MonkeyTest : public ::testing::Test
         const QString programDir = dir.path() + QLatin1Char('/');
         SettingsRecord settings = exampleSettings(programDir);
         settings.AutoSave = true;
-        ASSERT_TRUE(Vorgaben_Speichern(settings, programDir, dialogs));
+        ASSERT_TRUE(saveSettings(settings, programDir, dialogs));
         app = std::make_unique<Application>(programDir, dialogs);
         app->start({});
         window().show();
@@ -258,7 +260,7 @@ class MonkeyTest : public ::testing::Test
             }
         } else if (kind < 76) {
             note(QStringLiteral("AutoBerechnen"));
-            if (auto* check = child<QCheckBox>("CheckBox1"))
+            if (auto* check = child<QCheckBox>("autoCalcCheckBox"))
                 check->click();
         } else if (kind < 86) {
             const char* name = kCommands[random.bounded(int(std::size(kCommands)))];
@@ -346,7 +348,7 @@ class MonkeyTest : public ::testing::Test
             BuildingRecord fresh = r;
             CalculationResults results;
             results.EffectiveShare = effectiveShare(fresh); // as reading the inputs sets it
-            BuildingCalculation(fresh, session().settings, results);
+            calculateBuilding(fresh, session().settings, results);
             const ResultTexts expected = resultTexts(fresh, results);
             for (int i = 0; i < kResultPanels; ++i)
                 if (shown[i] != expected.text[i])

@@ -47,7 +47,7 @@ class BuildingInfoDialogTest : public ::testing::Test
         session.building.BuildingType = 2;
     }
 
-    void open() { dialog.Startprozeduren(QRect(100, 50, 800, 600), 0, 0); }
+    void open() { dialog.placeAndFill(QRect(100, 50, 800, 600), 0, 0); }
 
     QString lastToolbarText() const
     {
@@ -215,7 +215,7 @@ TEST_F(BuildingInfoDialogTest, RefillsForAnotherBuilding)
     EXPECT_EQ(dialog.clientEdit()->text(), QStringLiteral("Familie Meier"));
 
     session.building = test::workedExample2(); // opened while the window is open, no information
-    dialog.WerteEintragen();
+    dialog.fillFromRecords();
     EXPECT_EQ(dialog.designationEdit()->text(), QString());
     EXPECT_EQ(dialog.clientEdit()->text(), QString());
     EXPECT_EQ(dialog.townEdit()->text(), QString());
@@ -227,7 +227,7 @@ TEST_F(BuildingInfoDialogTest, RefillsForAnotherBuilding)
 
 TEST_F(BuildingInfoDialogTest, OpensCentredBelowTheMainWindowsTop)
 {
-    dialog.Startprozeduren(QRect(100, 50, 800, 600), 20, 10);
+    dialog.placeAndFill(QRect(100, 50, 800, 600), 20, 10);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.y(), 50 + 68);
     EXPECT_NEAR(dialog.x(), 100 + (800 - dialog.width()) / 2.0, 0.5);

@@ -2,7 +2,7 @@
 
 #include "core/input_reading.h"
 #include "files/building_files.h"
-#include "files/building_view.h"
+#include "core/building_view.h"
 #include "model/dialogs.h"
 #include "model/session.h"
 
@@ -87,7 +87,7 @@ class FakeBuildingView : public BuildingView
     }
     void setTemperatureLine(const QString& text) override { temperature = text; }
     void setDesignation(const QString& name) override { designation = name; }
-    void FormCaptionAnpassen(const QString& text) override { caption = text; }
+    void showFileNameInCaption(const QString& text) override { caption = text; }
     void setStatusText(const QString& text) override { status = text; }
     void focusLength() override { ++focusCount; }
     bool startingUp() const override { return starting; }

@@ -30,7 +30,7 @@ inline Calculated calculate(BuildingRecord r, const SettingsRecord& s = standard
     Calculated run{std::move(r), {}};
     run.c.EffectiveShare = effectiveShare(run.r);
     computeAreas(run.r);
-    BuildingCalculation(run.r, s, run.c);
+    calculateBuilding(run.r, s, run.c);
     return run;
 }
 

@@ -48,13 +48,13 @@ TEST_F(AccessibilityTest, EveryInputIsNamedByItsLabel)
         EXPECT_EQ(accessible(edit(c.id), QAccessible::Name), QString::fromUtf8(c.name)) << c.name;
         EXPECT_FALSE(accessible(edit(c.id), QAccessible::Description).isEmpty()) << c.name;
     }
-    EXPECT_EQ(accessible(control("Edit14"), QAccessible::Name), "Gebäudebezeichnung");
+    EXPECT_EQ(accessible(control("designationInput"), QAccessible::Name), "Gebäudebezeichnung");
 }
 
 TEST_F(AccessibilityTest, AcceleratorsFocusTheirInputs)
 {
     start();
-    control<QAbstractButton>("RadioButton2")->click();
+    control<QAbstractButton>("roofSpaceHeatedOption")->click();
     const struct
     {
         Qt::Key key;
@@ -73,26 +73,28 @@ TEST_F(AccessibilityTest, ResultPanelsExposeTheirTextAndHint)
 {
     start();
     typeExample1();
-    EXPECT_EQ(accessible(control("Panel4"), QAccessible::Name), "5,96 kW");
-    EXPECT_EQ(accessible(control("Panel4"), QAccessible::Description),
+    EXPECT_EQ(accessible(control("buildingLoadPanel"), QAccessible::Name), "5,96 kW");
+    EXPECT_EQ(accessible(control("buildingLoadPanel"), QAccessible::Description),
               "Heizlast (=Wärmebedarf) des gesamten Gebäudes");
-    EXPECT_EQ(accessible(control("Label24"), QAccessible::Name), "");
+    EXPECT_EQ(accessible(control("autoCalcFirstLine"), QAccessible::Name), "");
 }
 
 TEST_F(AccessibilityTest, TabOrderFollowsTheForm)
 {
     start();
-    control<QAbstractButton>("RadioButton2")->click();
-    control<QAbstractButton>("RadioButton4")->click();
+    control<QAbstractButton>("roofSpaceHeatedOption")->click();
+    control<QAbstractButton>("cellarHeatedOption")->click();
     edit(InputId::Length)->setFocus();
     QStringList order;
     for (int i = 0; i < 17; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
-                                  "Edit11", "RadioButton2", "Edit4", "Edit13", "Edit10", "RadioButton4",
-                                  "Edit12", "Edit17", "CheckBox1"}));
+    EXPECT_EQ(order, (QStringList{"lengthInput", "widthInput", "heatedHeightInput", "outerWallKInput",
+                                  "windowKInput", "floorRInput", "roofKInput", "storeysInput",
+                                  "windowAreaInput", "roofSpaceHeatedOption", "roofAreaInput",
+                                  "roofVolumeInput", "gableAreaInput", "cellarHeatedOption",
+                                  "groundWallRInput", "groundWallHeightInput", "autoCalcCheckBox"}));
 }
 
 TEST_F(AccessibilityTest, HintsAppearInTheStatusBarAndAsToolTipsUnlessSwitchedOff)
@@ -103,17 +105,17 @@ TEST_F(AccessibilityTest, HintsAppearInTheStatusBarAndAsToolTipsUnlessSwitchedOf
     QWidget* wall = edit(InputId::KOuterWall);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(wall, &enter);
-    EXPECT_EQ(control<QLabel>("StatusText")->text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");
+    EXPECT_EQ(control<QLabel>("statusText")->text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(wall, &leave);
-    EXPECT_EQ(control<QLabel>("StatusText")->text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");
+    EXPECT_EQ(control<QLabel>("statusText")->text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");
 
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), wall->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(wall, &help);
     EXPECT_FALSE(QToolTip::isVisible());
 
     session().settings.ShowHelpTexts = true;
-    window().HilfetexteAnzeigen();
+    window().applyHelpTextsSetting();
     QApplication::sendEvent(wall, &help);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "k-Wert der freistehenden Außenwand (b: Berechnen)");

@@ -33,7 +33,7 @@ class BuildingFilesWindowTest : public MainWindowTest
 {
   protected:
     QString path(const char* name) const { return programDir() + QString::fromUtf8(name); }
-    QString statusText() { return control<QLabel>("StatusText")->text(); }
+    QString statusText() { return control<QLabel>("statusText")->text(); }
     QString autoSavePath() const { return path("AutoSave.orv"); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
@@ -45,14 +45,14 @@ TEST_F(BuildingFilesWindowTest, SavedBuildingOpensAgainAsItWas)
 {
     start(example2Settings(programDir()));
     typeExample2();
-    ASSERT_EQ(text("Panel4"), "9,76 kW");
+    ASSERT_EQ(text("buildingLoadPanel"), "9,76 kW");
     const QString file = path("Haus Meier.orv");
     dialogs.script.files = {file};
     press(Qt::Key_S);
     ASSERT_EQ(dialogs.script.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.script.fileRequests[0].title, "Gebäudedatei speichern");
     EXPECT_EQ(window().windowTitle(), "kvz Orvenna   [Haus Meier]");
-    EXPECT_EQ(control<QLineEdit>("Edit14")->text(), "Haus Meier");
+    EXPECT_EQ(control<QLineEdit>("designationInput")->text(), "Haus Meier");
     EXPECT_EQ(statusText(), " Gespeichert: " + file);
     EXPECT_EQ(command("ADatei1")->text(), "&1  Haus Meier");
     EXPECT_TRUE(command("ADatei1")->isVisible());
@@ -69,9 +69,9 @@ TEST_F(BuildingFilesWindowTest, SavedBuildingOpensAgainAsItWas)
     EXPECT_EQ(dialogs.script.fileRequests.back().title, "Gebäudedatei öffnen");
     EXPECT_EQ(edit(InputId::Length)->text(), "12,00");
     EXPECT_EQ(edit(InputId::GroundWallHeight)->text(), "2,50");
-    EXPECT_TRUE(control<QAbstractButton>("RadioButton2")->isChecked());
-    EXPECT_TRUE(control<QAbstractButton>("RadioButton4")->isChecked());
-    EXPECT_EQ(text("Panel4"), "9,76 kW");
+    EXPECT_TRUE(control<QAbstractButton>("roofSpaceHeatedOption")->isChecked());
+    EXPECT_TRUE(control<QAbstractButton>("cellarHeatedOption")->isChecked());
+    EXPECT_EQ(text("buildingLoadPanel"), "9,76 kW");
     EXPECT_EQ(window().windowTitle(), "kvz Orvenna   [Haus Meier]");
     EXPECT_TRUE(session().file.BuildingOpened);
     EXPECT_FALSE(session().file.BuildingModified);
@@ -134,7 +134,7 @@ TEST_F(BuildingFilesWindowTest, NewAsksWithItsOwnCaptionAndACancelledSaveKeepsTh
     ASSERT_EQ(dialogs.script.shown.size(), 1u);
     EXPECT_EQ(dialogs.script.shown[0].caption, "Hinweis!");
     EXPECT_EQ(edit(InputId::Length)->text(), "10");
-    EXPECT_EQ(text("Panel4"), "5,96 kW");
+    EXPECT_EQ(text("buildingLoadPanel"), "5,96 kW");
 
     dialogs.script.answers = {MessageAnswer::No};
     press(Qt::Key_N);
@@ -194,7 +194,7 @@ TEST_F(BuildingFilesWindowTest, EveryAcceptedChangeIsKeptButNothingAtStart)
     // A key the filter refuses changes nothing and keeps nothing.
     type(InputId::Length, "x");
     EXPECT_EQ(session().file.AutoSaveCount, 2);
-    control<QAbstractButton>("RadioButton4")->click();
+    control<QAbstractButton>("cellarHeatedOption")->click();
     EXPECT_EQ(session().file.AutoSaveCount, 3);
     EXPECT_TRUE(readBuildingFile(autoSavePath())->CellarHeated);
 }
@@ -276,8 +276,9 @@ TEST_F(BuildingFilesWindowTest, WelcomeWindowReopensTheKeptBuildingUnderItsDate)
     welcome->choiceButton(WelcomeChoice::LastBuilding)->click();
     welcome->okButton()->click();
     EXPECT_FALSE(welcome->isVisible());
-    EXPECT_EQ(text("Panel4"), "5,96 kW");
-    EXPECT_EQ(control<QLineEdit>("Edit14")->text(), "Letztes Gebäude (am " + shortDateToday().left(8) + ")");
+    EXPECT_EQ(text("buildingLoadPanel"), "5,96 kW");
+    EXPECT_EQ(control<QLineEdit>("designationInput")->text(),
+              "Letztes Gebäude (am " + shortDateToday().left(8) + ")");
 
     // Not tied to the automatic file: Save asks for a name.
     dialogs.script.files = {std::nullopt};

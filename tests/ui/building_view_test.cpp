@@ -46,13 +46,13 @@ TEST_F(BuildingViewTest, OpenedFileIsShownAndCalculated)
 
     BuildingFiles files(session(), dialogs, window());
     session().file.FileToOpen = path;
-    EXPECT_EQ(files.OpenByPath(), OpenOutcome::Opened);
+    EXPECT_EQ(files.openFileToOpen(), OpenOutcome::Opened);
     EXPECT_EQ(edit(InputId::Length)->text(), "12,00");
     EXPECT_EQ(edit(InputId::RoofArea)->text(), "160,0");
     EXPECT_TRUE(edit(InputId::RoofArea)->isEnabled());
-    EXPECT_TRUE(control<QAbstractButton>("RadioButton4")->isChecked());
-    EXPECT_EQ(control<QLineEdit>("Edit14")->text(), "Beispiel 2");
-    EXPECT_EQ(text("Panel4"), "9,76 kW");
+    EXPECT_TRUE(control<QAbstractButton>("cellarHeatedOption")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("designationInput")->text(), "Beispiel 2");
+    EXPECT_EQ(text("buildingLoadPanel"), "9,76 kW");
     EXPECT_EQ(window().windowTitle(), "kvz Orvenna   [Beispiel 2]");
     EXPECT_FALSE(session().file.BuildingModified);
     EXPECT_TRUE(dialogs.script.shown.empty());
@@ -60,10 +60,10 @@ TEST_F(BuildingViewTest, OpenedFileIsShownAndCalculated)
     // Typing after the open is a change again; a new building empties everything.
     type(InputId::KWindow, "0");
     EXPECT_TRUE(session().file.BuildingModified);
-    files.ResetBuilding();
+    files.resetBuilding();
     EXPECT_EQ(edit(InputId::Length)->text(), "");
-    EXPECT_EQ(text("Panel4"), "");
-    EXPECT_TRUE(control<QAbstractButton>("RadioButton1")->isChecked());
+    EXPECT_EQ(text("buildingLoadPanel"), "");
+    EXPECT_TRUE(control<QAbstractButton>("roofSpaceUnheatedOption")->isChecked());
     EXPECT_FALSE(command("AHLBerechnen")->isEnabled());
     EXPECT_EQ(window().windowTitle(), "kvz Orvenna   [Neues Gebäude]");
 }

@@ -35,11 +35,11 @@ class CarefulUserTest : public MainWindowTest
         EXPECT_EQ(window().flags().ResultsValid, valid);
         EXPECT_EQ(command("ADrucken")->isEnabled(), valid);
         EXPECT_EQ(command("APdfSpeichern")->isEnabled(), valid);
-        for (const char* panel : {"Panel2", "Panel4", "Panel9"})
+        for (const char* panel : {"ventilationLoadPanel", "buildingLoadPanel", "avRatioPanel"})
             EXPECT_EQ(colour(panel), valid ? QColor(Qt::black) : QColor(Qt::gray)) << panel;
     }
     void calculate() { QTest::keyClick(edit(InputId::Length), Qt::Key_F11); }
-    QString statusText() { return control<QLabel>("StatusText")->text(); }
+    QString statusText() { return control<QLabel>("statusText")->text(); }
     BuildingInfoDialog* openInfo()
     {
         command("AGebaeudeinfo")->trigger();
@@ -51,30 +51,30 @@ TEST_F(CarefulUserTest, ResultsOfOtherInputsStayVisibleButGreyAndUnprintable)
 {
     startWithoutAutoCalc();
     typeExample1();
-    EXPECT_TRUE(text("Panel4").isEmpty());
+    EXPECT_TRUE(text("buildingLoadPanel").isEmpty());
     expectValid(false);
     calculate();
-    ASSERT_EQ(text("Panel4"), "5,96 kW");
+    ASSERT_EQ(text("buildingLoadPanel"), "5,96 kW");
     expectValid(true);
 
     retype(InputId::Length, "12");
-    EXPECT_EQ(text("Panel4"), "5,96 kW") << "the old results stay until the next calculation";
+    EXPECT_EQ(text("buildingLoadPanel"), "5,96 kW") << "the old results stay until the next calculation";
     expectValid(false);
     retype(InputId::Length, "10");
     expectValid(true); // the inputs they were computed from again
 
     retype(InputId::Length, "12");
     calculate();
-    EXPECT_NE(text("Panel4"), "5,96 kW");
+    EXPECT_NE(text("buildingLoadPanel"), "5,96 kW");
     expectValid(true);
 
     // F11 refuses the k-value and the record holds 0: the results shown are those of the value before.
-    const QString before = text("Panel4");
+    const QString before = text("buildingLoadPanel");
     retype(InputId::KOuterWall, "11");
     calculate();
     ASSERT_EQ(dialogs.script.shown.size(), 1u);
     EXPECT_EQ(session().building.KOuterWall, 0.0f);
-    EXPECT_EQ(text("Panel4"), before);
+    EXPECT_EQ(text("buildingLoadPanel"), before);
     expectValid(false);
     retype(InputId::KOuterWall, "0.5");
     calculate();
@@ -95,7 +95,7 @@ TEST_F(CarefulUserTest, WithAutoCalcEveryChangeIsCalculatedAndStaysPrintable)
     retype(InputId::Length, "12");
     expectValid(true);
     retype(InputId::KRoof, "");
-    EXPECT_TRUE(text("Panel4").isEmpty());
+    EXPECT_TRUE(text("buildingLoadPanel").isEmpty());
     EXPECT_FALSE(window().flags().ResultsValid);
     EXPECT_FALSE(command("ADrucken")->isEnabled());
 }
@@ -123,14 +123,14 @@ TEST_F(CarefulUserTest, AltBPressesTheCalculateButtonWhileItIsThere)
 {
     startWithoutAutoCalc();
     typeExample1();
-    ASSERT_TRUE(control("BitBtn1")->isVisible());
+    ASSERT_TRUE(control("calculateButton")->isVisible());
     QTest::keyClick(edit(InputId::Length), Qt::Key_B, Qt::AltModifier);
-    EXPECT_EQ(text("Panel4"), "5,96 kW");
+    EXPECT_EQ(text("buildingLoadPanel"), "5,96 kW");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     // With AutoBerechnen the button is hidden: the letter opens the menu "&Berechnen".
-    control<QCheckBox>("CheckBox1")->click();
-    ASSERT_FALSE(control("BitBtn1")->isVisible());
+    control<QCheckBox>("autoCalcCheckBox")->click();
+    ASSERT_FALSE(control("calculateButton")->isVisible());
     QTest::keyClick(edit(InputId::Length), Qt::Key_B, Qt::AltModifier);
     QMenu* calculateMenu = window().menuBar()->actions()[2]->menu();
     ASSERT_EQ(calculateMenu->title(), "&Berechnen");
@@ -142,17 +142,17 @@ TEST_F(CarefulUserTest, ClickOnTheChoiceAlreadyMadeChangesNothing)
 {
     start();
     const QString autoSave = programDir() + "AutoSave.orv";
-    for (const char* unchanged : {"RadioButton1", "RadioButton3"}) {
+    for (const char* unchanged : {"roofSpaceUnheatedOption", "cellarUnheatedOption"}) {
         control<QAbstractButton>(unchanged)->click();
         EXPECT_FALSE(session().file.BuildingModified) << unchanged;
         EXPECT_FALSE(QFile::exists(autoSave)) << unchanged;
     }
-    control<QAbstractButton>("RadioButton4")->click();
+    control<QAbstractButton>("cellarHeatedOption")->click();
     EXPECT_TRUE(session().file.BuildingModified);
     EXPECT_TRUE(session().building.CellarHeated);
     EXPECT_TRUE(QFile::exists(autoSave));
     const int saves = session().file.AutoSaveCount;
-    control<QAbstractButton>("RadioButton4")->click();
+    control<QAbstractButton>("cellarHeatedOption")->click();
     EXPECT_EQ(session().file.AutoSaveCount, saves);
     EXPECT_TRUE(session().building.CellarHeated);
 }
@@ -168,12 +168,12 @@ TEST_F(CarefulUserTest, BuildingWithOnlyInformationIsNotDiscardedUnasked)
     QTest::keyClick(edit(InputId::Length), Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(dialogs.script.shown.size(), 1u);
     EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
-    EXPECT_EQ(control<QLineEdit>("Edit14")->text(), "Haus Meier");
+    EXPECT_EQ(control<QLineEdit>("designationInput")->text(), "Haus Meier");
 
     // A designation typed into the tool bar alone counts as well.
     dialogs.script.answers = {MessageAnswer::No};
     QTest::keyClick(edit(InputId::Length), Qt::Key_N, Qt::ControlModifier);
-    QLineEdit* designation = control<QLineEdit>("Edit14");
+    QLineEdit* designation = control<QLineEdit>("designationInput");
     designation->setFocus();
     QTest::keyClicks(designation, "Halle");
     dialogs.script.answers = {MessageAnswer::Cancel};
@@ -188,7 +188,7 @@ TEST_F(CarefulUserTest, ImpossibleDateKeepsOkDisabledWithAHint)
     BuildingInfoDialog* info = openInfo();
     QTest::keyClicks(info->designationEdit(), "Haus");
     ASSERT_TRUE(info->okButton()->isEnabled());
-    QLabel* hint = info->findChild<QLabel*>("DateHint");
+    QLabel* hint = info->findChild<QLabel*>("dateHint");
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(hint->isVisible());
 
@@ -240,7 +240,7 @@ TEST_F(CarefulUserTest, StatusLineSaysWhatWasOpened)
     typeExample1();
     const QString file = programDir() + "Haus.orv";
     ASSERT_TRUE(writeBuildingFile(file, session().building));
-    control<QLabel>("StatusText")->setText("Neues Gebäude"); // the hint of the last command
+    control<QLabel>("statusText")->setText("Neues Gebäude"); // the hint of the last command
     dialogs.script.answers = {MessageAnswer::No};
     dialogs.script.files = {file};
     command("AOeffnen")->trigger();

@@ -94,7 +94,7 @@ TEST_F(CommandsTest, ToolBarShowsTheCommandsWithTheirHints)
 {
     start();
     QStringList order;
-    for (const QAction* action : control<QToolBar>("ToolBar1")->actions())
+    for (const QAction* action : control<QToolBar>("toolBar")->actions())
         order << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     EXPECT_EQ(order, (QStringList{"ANeu",
                                   "AOeffnen",
@@ -126,7 +126,7 @@ TEST_F(CommandsTest, ToolBarShowsTheCommandsWithTheirHints)
     EXPECT_EQ(command("Ak_Einfg_wsvo")->toolTip(), "k-Werte nach Wärmeschutzverordung95 einfügen");
     EXPECT_EQ(command("Ak_Einfg_1")->toolTip(), "sehr gute (Niedrigenergiehaus) k-Werte einfügen");
     EXPECT_EQ(command("Ak_Wert")->toolTip(), "k-Wert-Berechnung");
-    for (QAction* action : control<QToolBar>("ToolBar1")->actions())
+    for (QAction* action : control<QToolBar>("toolBar")->actions())
         EXPECT_TRUE(action->isSeparator() || action->objectName().isEmpty() || !action->icon().isNull())
             << action->objectName().toStdString();
 }
@@ -163,7 +163,7 @@ TEST_F(CommandsTest, PresetInsertsAndTakeBackRestoresTheTypedValues)
     EXPECT_EQ(edit(InputId::KWindow)->text(), "1,30");
     EXPECT_EQ(edit(InputId::RFloor)->text(), "1,00");
     EXPECT_EQ(edit(InputId::KRoof)->text(), "0,30");
-    EXPECT_EQ(text("Panel4"), "5,96 kW");
+    EXPECT_EQ(text("buildingLoadPanel"), "5,96 kW");
     EXPECT_FALSE(command("Ak_Einfg_alter")->isEnabled());
 }
 
@@ -195,16 +195,16 @@ TEST_F(CommandsTest, PresetMovesTheFocusToAnEmptyWindowArea)
 TEST_F(CommandsTest, WithoutAutoCalcTheButtonCalculatesAndTheChecksSpeak)
 {
     startWithoutAutoCalc();
-    auto* button = control<QPushButton>("BitBtn1");
+    auto* button = control<QPushButton>("calculateButton");
     EXPECT_TRUE(button->isVisible());
-    EXPECT_FALSE(control("Panel11")->isVisible());
+    EXPECT_FALSE(control("autoCalcPanel")->isVisible());
     EXPECT_FALSE(button->isEnabled());
     typeExample1();
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(text("Panel4"), "");
+    EXPECT_EQ(text("buildingLoadPanel"), "");
 
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(text("Panel4"), "5,96 kW");
+    EXPECT_EQ(text("buildingLoadPanel"), "5,96 kW");
     EXPECT_TRUE(dialogs.script.shown.empty());
 
     // Window check and the first plausibility failure, both with their messages; the k-value is reset.
@@ -219,24 +219,24 @@ TEST_F(CommandsTest, WithoutAutoCalcTheButtonCalculatesAndTheChecksSpeak)
     EXPECT_EQ(session().building.KWindow, 0.0f);
     EXPECT_EQ(edit(InputId::KWindow)->text(), "12");
     EXPECT_TRUE(edit(InputId::KWindow)->hasFocus());
-    EXPECT_EQ(text("Panel4"), "5,96 kW"); // earlier results stay
+    EXPECT_EQ(text("buildingLoadPanel"), "5,96 kW"); // earlier results stay
 }
 
 TEST_F(CommandsTest, SwitchingAutoCalcSwapsPanelAndButton)
 {
     start();
     typeExample1();
-    auto* check = control<QAbstractButton>("CheckBox1");
+    auto* check = control<QAbstractButton>("autoCalcCheckBox");
     EXPECT_TRUE(check->isChecked());
     EXPECT_FALSE(command("AHLBerechnen")->isEnabled());
     check->click();
     EXPECT_FALSE(window().flags().AutoCalcActive);
-    EXPECT_TRUE(control("BitBtn1")->isVisible());
+    EXPECT_TRUE(control("calculateButton")->isVisible());
     EXPECT_TRUE(command("AHLBerechnen")->isEnabled());
     check->click();
-    EXPECT_TRUE(control("Panel11")->isVisible());
-    EXPECT_FALSE(control("BitBtn1")->isVisible());
-    EXPECT_EQ(text("Panel4"), "5,96 kW");
+    EXPECT_TRUE(control("autoCalcPanel")->isVisible());
+    EXPECT_FALSE(control("calculateButton")->isVisible());
+    EXPECT_EQ(text("buildingLoadPanel"), "5,96 kW");
 }
 
 TEST_F(CommandsTest, EscapeAsksBeforeClosing)
@@ -271,19 +271,19 @@ TEST_F(CommandsTest, ToolBarSwitchMovesTheInputsAndIsSaved)
     window().showNormal();
     window().resize(window().sizeHint());
     QApplication::processEvents();
-    QWidget* inputs = control("Panel14");
+    QWidget* inputs = control("inputPanel");
     const int top = inputs->mapTo(&window(), QPoint(0, 0)).y();
     const int height = window().height();
-    const int toolBarHeight = control("ToolBar1")->height();
+    const int toolBarHeight = control("toolBar")->height();
 
     QTest::keyClick(edit(InputId::Length), Qt::Key_A, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_FALSE(control("ToolBar1")->isVisible());
+    EXPECT_FALSE(control("toolBar")->isVisible());
     EXPECT_EQ(window().height(), height - toolBarHeight);
     EXPECT_EQ(inputs->mapTo(&window(), QPoint(0, 0)).y(), top - toolBarHeight);
     EXPECT_FALSE(command("ASymbolleisteAnzeigen")->isChecked());
     SettingsRecord saved;
-    Vorgaben_einlesen(saved, programDir(), dialogs);
+    loadSettings(saved, programDir(), dialogs);
     EXPECT_FALSE(saved.ShowToolbar);
 
     command("ASymbolleisteAnzeigen")->trigger();
@@ -299,11 +299,11 @@ TEST_F(CommandsTest, MaximisedOnANarrowScreenTheFormScrolls)
     start(settings);
     const QSize screen = window().screen()->geometry().size();
     ASSERT_LT(screen.width(),
-              control("FormScrollArea")->sizeHint().width()); // the offscreen screen is narrow
+              control("formScrollArea")->sizeHint().width()); // the offscreen screen is narrow
     window().hide();
     window().showPlaced();
     // Layout settles asynchronously; slow (sanitizer) builds need more than a fixed pause.
-    auto* scroll = control<QScrollArea>("FormScrollArea");
+    auto* scroll = control<QScrollArea>("formScrollArea");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return window().isMaximized() && window().width() <= screen.width() &&
@@ -337,7 +337,7 @@ TEST_F(CommandsTest, WindowEnlargementAsksToEndTheProgram)
 {
     start();
     dialogs.script.answers = {MessageAnswer::No};
-    window().FormularGroesseVeraendert();
+    window().askToEndAfterEnlargementChange();
     ASSERT_EQ(dialogs.script.shown.size(), 1u);
     EXPECT_EQ(dialogs.script.shown[0].caption, "Formularvergrößerung");
     EXPECT_TRUE(window().isVisible());

@@ -99,7 +99,7 @@ TEST_F(KeyRoadTest, UpDownStepsWithinOneToFiftyAndStopsTheSuggestion)
     EXPECT_EQ(storeys->text(), "2");
 
     retype(InputId::Storeys, "50");
-    const auto arrows = control("UpDown2")->findChildren<QToolButton*>();
+    const auto arrows = control("storeysUpDown")->findChildren<QToolButton*>();
     ASSERT_EQ(arrows.size(), 2);
     QTest::mouseClick(arrows[0], Qt::LeftButton);
     EXPECT_EQ(storeys->text(), "50");
@@ -164,7 +164,7 @@ TEST_F(KeyRoadTest, NothingIsReadBeforeTheStartTimer)
 
 TEST_F(KeyRoadTest, DesignationIsCopiedIntoTheBuilding)
 {
-    auto* designation = control<QLineEdit>("Edit14");
+    auto* designation = control<QLineEdit>("designationInput");
     designation->setFocus();
     QTest::keyClicks(designation, "Haus b.k");
     EXPECT_EQ(session().building.BuildingName, "Haus b.k");

@@ -112,7 +112,7 @@ class MainWindowTest : public ::testing::Test
     void start(const SettingsRecord& settings, const QStringList& arguments = {})
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(Vorgaben_Speichern(settings, programDir(), dialogs));
+        ASSERT_TRUE(saveSettings(settings, programDir(), dialogs));
         app = std::make_unique<Application>(programDir(), dialogs);
         app->start(arguments);
         window().show();
@@ -181,8 +181,8 @@ class MainWindowTest : public ::testing::Test
     void typeExample2()
     {
         using enum InputId;
-        control<QAbstractButton>("RadioButton2")->click();
-        control<QAbstractButton>("RadioButton4")->click();
+        control<QAbstractButton>("roofSpaceHeatedOption")->click();
+        control<QAbstractButton>("cellarHeatedOption")->click();
         type(Length, "12");
         type(Width, "9");
         type(HeatedHeight, "5");

@@ -27,7 +27,7 @@ class ReportCommandsTest : public MainWindowTest
         EXPECT_EQ(command("APdfSpeichern")->isEnabled(), printable);
     }
     BuildingInfoDialog* infoDialog() { return app->commands().buildingInfoDialog(); }
-    QLineEdit* designation() { return control<QLineEdit>("Edit14"); }
+    QLineEdit* designation() { return control<QLineEdit>("designationInput"); }
 };
 
 TEST_F(ReportCommandsTest, PrintingAndPdfFollowValidResults)
@@ -76,7 +76,7 @@ TEST_F(ReportCommandsTest, PdfIsWrittenUnderTheProposedName)
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF-"));
-    EXPECT_EQ(control<QLabel>("StatusText")->text(), " PDF-Datei geschrieben: " + pdf);
+    EXPECT_EQ(control<QLabel>("statusText")->text(), " PDF-Datei geschrieben: " + pdf);
     EXPECT_TRUE(dialogs.script.shown.empty());
 }
 

@@ -23,8 +23,8 @@ class RoofCellarTest : public MainWindowTest
 
 TEST_F(RoofCellarTest, NewBuildingStartsUnheatedWithTheCombinedRoofCaption)
 {
-    EXPECT_TRUE(radio("RadioButton1")->isChecked());
-    EXPECT_TRUE(radio("RadioButton3")->isChecked());
+    EXPECT_TRUE(radio("roofSpaceUnheatedOption")->isChecked());
+    EXPECT_TRUE(radio("cellarUnheatedOption")->isChecked());
     EXPECT_EQ(caption(InputId::KRoof), "Da&ch/Decke:");
     for (InputId id : {InputId::RoofArea, InputId::RoofVolume, InputId::GableArea, InputId::RGroundWall,
                        InputId::GroundWallHeight})
@@ -38,13 +38,13 @@ TEST_F(RoofCellarTest, NewBuildingStartsUnheatedWithTheCombinedRoofCaption)
 TEST_F(RoofCellarTest, HeatedRoofSpaceWithoutAreaIsIncomplete)
 {
     typeExample1();
-    ASSERT_EQ(text("Panel4"), "5,96 kW");
-    radio("RadioButton2")->click();
+    ASSERT_EQ(text("buildingLoadPanel"), "5,96 kW");
+    radio("roofSpaceHeatedOption")->click();
     EXPECT_TRUE(edit(InputId::RoofArea)->isEnabled());
     EXPECT_TRUE(edit(InputId::RoofArea)->hasFocus());
     EXPECT_EQ(caption(InputId::KRoof), "Da&ch:");
     EXPECT_TRUE(session().building.RoofSpaceHeated);
-    EXPECT_EQ(text("Panel4"), "");
+    EXPECT_EQ(text("buildingLoadPanel"), "");
     EXPECT_FALSE(command("AHLBerechnen")->isEnabled());
     EXPECT_TRUE(command("ADach")->isEnabled());
 }
@@ -52,40 +52,40 @@ TEST_F(RoofCellarTest, HeatedRoofSpaceWithoutAreaIsIncomplete)
 TEST_F(RoofCellarTest, UnheatedRoofSpaceKeepsItsTextsButCountsNothing)
 {
     typeExample1();
-    radio("RadioButton2")->click();
+    radio("roofSpaceHeatedOption")->click();
     type(InputId::RoofArea, "120");
     type(InputId::RoofVolume, "100");
     type(InputId::GableArea, "30");
     EXPECT_EQ(session().building.RoofArea, 120.0f);
-    const QString heated = text("Panel8");
+    const QString heated = text("volumePanel");
 
-    radio("RadioButton1")->click();
+    radio("roofSpaceUnheatedOption")->click();
     EXPECT_EQ(edit(InputId::RoofArea)->text(), "120");
     EXPECT_FALSE(edit(InputId::RoofArea)->isEnabled());
     EXPECT_EQ(session().building.RoofArea, 0.0f);
     EXPECT_EQ(caption(InputId::KRoof), "De&cke:");
-    EXPECT_EQ(text("Panel8"), "440 m³");
+    EXPECT_EQ(text("volumePanel"), "440 m³");
 
-    radio("RadioButton2")->click();
+    radio("roofSpaceHeatedOption")->click();
     EXPECT_EQ(session().building.RoofArea, 120.0f);
-    EXPECT_EQ(text("Panel8"), heated);
+    EXPECT_EQ(text("volumePanel"), heated);
 }
 
 TEST_F(RoofCellarTest, HeatedCellarFocusesTheFirstEmptyInputAndExtendsTheHeightCaption)
 {
-    EXPECT_FALSE(control("HeightSecondLine")->isVisible());
-    radio("RadioButton4")->click();
+    EXPECT_FALSE(control("heightSecondLine")->isVisible());
+    radio("cellarHeatedOption")->click();
     EXPECT_TRUE(edit(InputId::RGroundWall)->hasFocus());
-    EXPECT_TRUE(control("HeightSecondLine")->isVisible());
-    EXPECT_EQ(text("HeightSecondLine"), "über Erdreich!");
-    EXPECT_EQ(hint("HeightSecondLine"), "Höhe von Oberkante Erdreich bis Unterkante Dach");
+    EXPECT_TRUE(control("heightSecondLine")->isVisible());
+    EXPECT_EQ(text("heightSecondLine"), "über Erdreich!");
+    EXPECT_EQ(hint("heightSecondLine"), "Höhe von Oberkante Erdreich bis Unterkante Dach");
 
     type(InputId::RGroundWall, "1.2");
-    radio("RadioButton3")->click();
+    radio("cellarUnheatedOption")->click();
     EXPECT_FALSE(edit(InputId::RGroundWall)->isEnabled());
     EXPECT_EQ(session().building.RGroundWall, 0.0f);
-    EXPECT_FALSE(control("HeightSecondLine")->isVisible());
-    radio("RadioButton4")->click();
+    EXPECT_FALSE(control("heightSecondLine")->isVisible());
+    radio("cellarHeatedOption")->click();
     EXPECT_TRUE(edit(InputId::GroundWallHeight)->hasFocus());
     EXPECT_EQ(session().building.RGroundWall, 1.2f);
     EXPECT_EQ(session().building.GroundWallHeight, 2.75f);
@@ -93,9 +93,9 @@ TEST_F(RoofCellarTest, HeatedCellarFocusesTheFirstEmptyInputAndExtendsTheHeightC
 
 TEST_F(RoofCellarTest, ArrowKeysInTheGroupSwitchTheChoice)
 {
-    radio("RadioButton3")->setFocus();
-    QTest::keyClick(radio("RadioButton3"), Qt::Key_Right);
-    EXPECT_TRUE(radio("RadioButton4")->isChecked());
+    radio("cellarUnheatedOption")->setFocus();
+    QTest::keyClick(radio("cellarUnheatedOption"), Qt::Key_Right);
+    EXPECT_TRUE(radio("cellarHeatedOption")->isChecked());
     EXPECT_TRUE(session().building.CellarHeated);
 }
 
@@ -121,27 +121,27 @@ TEST_F(RoofCellarTest, ShowBuildingFillsTheInputsAndResetBuildingEmptiesThem)
     b.HasBuildingInfo = true;
     b.BuildingName = "Musterhaus";
     b.OutsideTemperature = -14;
-    window().ShowBuilding();
+    window().showBuilding();
 
     EXPECT_EQ(edit(InputId::Length)->text(), "12,35");
     EXPECT_EQ(edit(InputId::RoofArea)->text(), "160,0");
     EXPECT_EQ(edit(InputId::Storeys)->text(), "3");
-    EXPECT_TRUE(radio("RadioButton2")->isChecked());
-    EXPECT_TRUE(radio("RadioButton4")->isChecked());
-    EXPECT_EQ(control<QLineEdit>("Edit14")->text(), "Musterhaus");
-    EXPECT_EQ(text("TemperatureLine"), "Raumtemp.: 20°C  Normaußentemp.: -14°C");
-    EXPECT_FALSE(text("Panel4").isEmpty());
+    EXPECT_TRUE(radio("roofSpaceHeatedOption")->isChecked());
+    EXPECT_TRUE(radio("cellarHeatedOption")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("designationInput")->text(), "Musterhaus");
+    EXPECT_EQ(text("temperatureLine"), "Raumtemp.: 20°C  Normaußentemp.: -14°C");
+    EXPECT_FALSE(text("buildingLoadPanel").isEmpty());
     EXPECT_FALSE(session().file.BuildingModified);
     EXPECT_FALSE(window().flags().StoreysFollowHeight);
     EXPECT_TRUE(edit(InputId::Length)->hasFocus());
 
-    window().ResetBuilding();
+    window().resetBuilding();
     EXPECT_EQ(edit(InputId::Length)->text(), "");
     EXPECT_EQ(edit(InputId::RoofArea)->text(), "");
-    EXPECT_TRUE(radio("RadioButton1")->isChecked());
-    EXPECT_TRUE(radio("RadioButton3")->isChecked());
-    EXPECT_EQ(control<QLineEdit>("Edit14")->text(), "");
-    EXPECT_EQ(text("Panel4"), "");
+    EXPECT_TRUE(radio("roofSpaceUnheatedOption")->isChecked());
+    EXPECT_TRUE(radio("cellarUnheatedOption")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("designationInput")->text(), "");
+    EXPECT_EQ(text("buildingLoadPanel"), "");
     EXPECT_EQ(session().file.CurrentFileName, "Neues Gebäude");
     EXPECT_EQ(session().building.OutsideTemperature, -12);
     EXPECT_TRUE(window().flags().StoreysFollowHeight);

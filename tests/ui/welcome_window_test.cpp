@@ -36,21 +36,21 @@ class WelcomeWindowTest : public ::testing::Test
         session.settings = shippedDefaultSettings(session.programDir);
         view.files = &files;
         view.starting = true;
-        files.ResetBuilding();
+        files.resetBuilding();
         view.starting = false;
     }
 
     void keepLastBuilding()
     {
         view.type(Length, QStringLiteral("9,5"));
-        files.ResetBuilding();
+        files.resetBuilding();
     }
 
     std::unique_ptr<WelcomeWindow> open()
     {
         auto window = std::make_unique<WelcomeWindow>(session, dialogs, files);
         window->show();
-        window->Startprozeduren(mainWindow, 0, 0);
+        window->placeAndFill(mainWindow, 0, 0);
         return window;
     }
 };
@@ -144,7 +144,7 @@ TEST_F(WelcomeWindowTest, UncheckingAnsweredNoKeepsTheBoxChecked)
     QTest::mouseClick(window->showAtStartBox(), Qt::LeftButton);
     EXPECT_FALSE(window->showAtStartBox()->isChecked());
     SettingsRecord onDisk;
-    ASSERT_EQ(Vorgaben_einlesen(onDisk, session.programDir, dialogs), 0);
+    ASSERT_EQ(loadSettings(onDisk, session.programDir, dialogs), 0);
     EXPECT_FALSE(onDisk.ShowWelcomeWindow);
 }
 

@@ -72,18 +72,18 @@ QGroupBox* group(const QString& title, QWidget* content)
 
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("Auswertung");
+    setObjectName("analysisWindow");
     setWindowTitle(QStringLiteral("Auswertung"));
     setModal(false);
 
     m_bars = new AnalysisChart(kLossBarsFrame, [](ReportCanvas& c, const ReportFrame& f,
                                                   const AnalysisFigures& a) { drawLossBars(c, f, a); });
-    m_bars->setObjectName("LossBars");
+    m_bars->setObjectName("lossBars");
     m_bars->setAccessibleName(
         QStringLiteral("Verteilung der Wärmeverluste (Werte in der Tabelle Kennwerte)"));
     m_chart = new AnalysisChart(kLoadChartFrame, [](ReportCanvas& c, const ReportFrame& f,
                                                     const AnalysisFigures& a) { drawLoadChart(c, f, a); });
-    m_chart->setObjectName("LoadChart");
+    m_chart->setObjectName("loadChart");
     m_chart->setAccessibleName(QStringLiteral(
         "Heizlast über der Außentemperatur (Werte in der Tabelle Heizlast je Außentemperatur)"));
 
@@ -146,7 +146,7 @@ QWidget* AnalysisWindow::buildPumpGroup()
     const QRegularExpression number(QStringLiteral("-?[0-9]{0,4}([,.][0-9]{0,3})?"));
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit;
-        edit->setObjectName(QStringLiteral("PumpEdit%1").arg(i + 1));
+        edit->setObjectName(QStringLiteral("pumpEdit%1").arg(i + 1));
         edit->setValidator(new QRegularExpressionValidator(number, edit));
         edit->setToolTip(i % 2 == 0
                              ? QStringLiteral("Außentemperatur eines Datenblattpunkts, z. B. -7 oder 2")

@@ -26,7 +26,7 @@ InfoCommands::InfoCommands(Session& session, Dialogs& dialogs, MainWindow& windo
         connect(action, &QAction::triggered, this, handler);
     };
     bind("AInfo", &InfoCommands::showProgramInfo);
-    bind("AUmgebungsinfo", &InfoCommands::UmgebungsInfo);
+    bind("AUmgebungsinfo", &InfoCommands::showEnvironmentInfo);
 
     // A hidden item: only its shortcut reaches it.
     auto* about = new QAction("Programminfo (kurz)", this);
@@ -61,7 +61,7 @@ QMessageBox* InfoCommands::aboutBox() const
     return m_about;
 }
 
-void InfoCommands::UmgebungsInfo()
+void InfoCommands::showEnvironmentInfo()
 {
     EnvironmentFacts facts;
     facts.version = QString::fromUtf8(kProgramVersion);
@@ -80,7 +80,7 @@ void InfoCommands::showAboutBox()
         const ProgramDescription d = programDescription(m_session.programDir);
         m_about = new QMessageBox(QMessageBox::NoIcon, d.name, d.name + QStringLiteral("  ") + d.version,
                                   QMessageBox::Ok, &m_window);
-        m_about->setObjectName("AboutBox");
+        m_about->setObjectName("aboutBox");
         m_about->setIconPixmap(programIcon().pixmap(64, 64));
         m_about->setInformativeText(d.maker);
         // Modeless, so that "alle Fenster schließen" reaches it like every other auxiliary window.
@@ -98,7 +98,7 @@ void InfoCommands::showProgramInfo()
         m_programInfo = new ProgramInfoWindow(m_session, &m_window);
         m_window.registerAuxiliaryWindow(m_programInfo);
     }
-    m_programInfo->Startprozeduren(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());
+    m_programInfo->placeAndFill(m_window.geometry(), m_window.extraWidth(), m_window.extraHeight());
 }
 
 void InfoCommands::showStateDisplay()
@@ -108,7 +108,7 @@ void InfoCommands::showStateDisplay()
     m_stateDisplay = new StateDisplay(m_session, m_window);
     m_window.registerAuxiliaryWindow(m_stateDisplay);
     m_stateDisplay->show();
-    m_stateDisplay->Startprozeduren();
+    m_stateDisplay->placeAndFill();
 }
 
 } // namespace orv

@@ -25,7 +25,7 @@ class InfoCommands final : public QObject
     InfoCommands(Session& session, Dialogs& dialogs, MainWindow& window, QObject* parent = nullptr);
     ~InfoCommands() override;
 
-    void UmgebungsInfo();
+    void showEnvironmentInfo();
     void showAboutBox();
     void showProgramInfo();
     // The state display, created anew (an open one closes first); the sensitive settings' prompt opens

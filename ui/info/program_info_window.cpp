@@ -35,7 +35,7 @@ QLabel* pathLabel(const QString& path, const char* name)
 
 ProgramInfoWindow::ProgramInfoWindow(const Session& session, QWidget* parent) : QDialog(parent)
 {
-    setObjectName("ProgramInfoWindow");
+    setObjectName("programInfoWindow");
     const ProgramDescription d = programDescription(session.programDir);
     setWindowTitle(d.name + QStringLiteral(" - Programminformationen"));
 
@@ -67,7 +67,7 @@ ProgramInfoWindow::ProgramInfoWindow(const Session& session, QWidget* parent) : 
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* close = buttons->addButton("&Schließen", QDialogButtonBox::RejectRole);
-    close->setObjectName("CloseButton");
+    close->setObjectName("closeButton");
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -84,7 +84,7 @@ ProgramInfoWindow::ProgramInfoWindow(const Session& session, QWidget* parent) : 
     setMinimumWidth(520);
 }
 
-void ProgramInfoWindow::Startprozeduren(const QRect& main, int extraWidth, int extraHeight)
+void ProgramInfoWindow::placeAndFill(const QRect& main, int extraWidth, int extraHeight)
 {
     const QSize natural = sizeHint();
     resize(natural.width() + extraWidth,
@@ -96,7 +96,7 @@ void ProgramInfoWindow::Startprozeduren(const QRect& main, int extraWidth, int e
     show();
     raise();
     activateWindow();
-    findChild<QPushButton*>("CloseButton")->setFocus();
+    findChild<QPushButton*>("closeButton")->setFocus();
 }
 
 } // namespace orv

@@ -18,7 +18,7 @@ class ProgramInfoWindow final : public QDialog
     ProgramInfoWindow(const Session& session, QWidget* parent);
 
     // Centred on the main window, widened and heightened by the window enlargement; shown and in front.
-    void Startprozeduren(const QRect& mainWindowGeometry, int extraWidth, int extraHeight);
+    void placeAndFill(const QRect& mainWindowGeometry, int extraWidth, int extraHeight);
 };
 
 } // namespace orv

@@ -41,7 +41,7 @@ QFormLayout* compactForm(QWidget* parent)
 StateDisplay::StateDisplay(Session& session, MainWindow& window)
     : QWidget(&window, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session), m_window(window)
 {
-    setObjectName("VariablenAnzeige");
+    setObjectName("stateDisplay");
     setWindowTitle("VariablenAnzeige");
     setAttribute(Qt::WA_DeleteOnClose);
     QFont small = font();
@@ -89,16 +89,16 @@ QWidget* StateDisplay::buildStatusAndCounters()
     layout->addWidget(counters);
 
     auto* reset = new QPushButton("&Reset");
-    reset->setObjectName("ResetButton");
+    reset->setObjectName("resetButton");
     reset->setToolTip("Setzt die sechs Zähler auf 0");
     connect(reset, &QPushButton::clicked, this, &StateDisplay::resetCounters);
     m_expand = new QPushButton("&Erweitert");
-    m_expand->setObjectName("ExpandButton");
+    m_expand->setObjectName("expandButton");
     m_expand->setCheckable(true);
     m_expand->setToolTip("Alle Werte anzeigen oder nur Status und Zähler");
     connect(m_expand, &QPushButton::toggled, this, &StateDisplay::setExpanded);
     auto* close = new QPushButton("&Schließen");
-    close->setObjectName("CloseButton");
+    close->setObjectName("closeButton");
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* button : {reset, m_expand, close})
         layout->addWidget(button);
@@ -168,7 +168,7 @@ QWidget* StateDisplay::buildValueGroup(int index)
     return box;
 }
 
-void StateDisplay::Startprozeduren()
+void StateDisplay::placeAndFill()
 {
     // Left of the main window, but never beyond the screen's left edge where the main window stands close to
     // it.

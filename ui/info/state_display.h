@@ -32,7 +32,7 @@ class StateDisplay final : public QWidget
 
     // Left of the main window at its top, collapsed, the trace emptied, the refresh running. Call after
     // show().
-    void Startprozeduren();
+    void placeAndFill();
     void refresh();
     // "&Reset": the six counters start again from 0.
     void resetCounters();

@@ -12,14 +12,14 @@ SingleResultsCommands::SingleResultsCommands(Session& session, MainWindow& windo
 {
     QAction* action = m_main.command("AEinzelergebnisse");
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, &SingleResultsCommands::AEinzelergebnisseExecute);
+    connect(action, &QAction::triggered, this, &SingleResultsCommands::showSingleResults);
     connect(&m_main, &MainWindow::resultsShown, this, [this] {
         if (m_window)
-            m_window->WerteEintragen();
+            m_window->fillFromRecords();
     });
     connect(&m_main, &MainWindow::resultsCleared, this, [this] {
         if (m_window)
-            m_window->EinzelergebnisseLoeschen();
+            m_window->clearSingleResults();
     });
 }
 
@@ -29,7 +29,7 @@ SingleResultsCommands::~SingleResultsCommands()
     m_main.command("AEinzelergebnisse")->setEnabled(false);
 }
 
-bool SingleResultsCommands::SingleResultsShown() const
+bool SingleResultsCommands::singleResultsShown() const
 {
     return !m_window.isNull();
 }
@@ -39,7 +39,7 @@ SingleResultsWindow* SingleResultsCommands::window() const
     return m_window;
 }
 
-void SingleResultsCommands::AEinzelergebnisseExecute()
+void SingleResultsCommands::showSingleResults()
 {
     if (m_window) {
         m_window->show();
@@ -57,9 +57,9 @@ void SingleResultsCommands::AEinzelergebnisseExecute()
     m_main.registerAuxiliaryWindow(m_window);
     m_window->place();
     if (m_main.flags().ResultsValid)
-        m_window->WerteEintragen();
+        m_window->fillFromRecords();
     else
-        m_window->EinzelergebnisseLoeschen();
+        m_window->clearSingleResults();
     m_window->show();
 }
 

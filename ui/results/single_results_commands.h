@@ -10,7 +10,7 @@ class SingleResultsWindow;
 struct Session;
 
 // AEinzelergebnisse (F2): opens the single results window or brings it back, and keeps it following the
-// main display while SingleResultsShown is set (also while it is hidden).
+// main display while singleResultsShown is set (also while it is hidden).
 class SingleResultsCommands final : public QObject
 {
     Q_OBJECT
@@ -20,8 +20,8 @@ class SingleResultsCommands final : public QObject
     SingleResultsCommands(Session& session, MainWindow& window, QObject* parent = nullptr);
     ~SingleResultsCommands() override;
 
-    void AEinzelergebnisseExecute();
-    bool SingleResultsShown() const;
+    void showSingleResults();
+    bool singleResultsShown() const;
     // Null while the window does not exist.
     SingleResultsWindow* window() const;
 

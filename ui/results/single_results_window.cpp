@@ -42,7 +42,7 @@ QLabel* shareLabel(const QString& name)
 SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
     : QWidget(&window, Qt::Window), m_session(session), m_window(window)
 {
-    setObjectName("SingleResultsWindow");
+    setObjectName("singleResultsWindow");
     handleEscapeIn(*this, [this] { closeForGood(); });
     setWindowTitle("Einzelergebnisse Transmissionsheizlast");
     static const int shareNames[SingleResultTexts::kShares] = {8, 9, 10, 11, 12, 13, 14, 17};
@@ -89,7 +89,7 @@ SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
     totals->addWidget(new QLabel("W/(m²K)"), 1, 2);
 
     m_close = new QPushButton("&Schließen");
-    m_close->setObjectName("CloseButton");
+    m_close->setObjectName("closeButton");
     connect(m_close, &QPushButton::clicked, this, &SingleResultsWindow::closeForGood);
 
     auto* layout = new QVBoxLayout(this);
@@ -110,12 +110,12 @@ void SingleResultsWindow::place()
     move(main.left() + (main.width() - frameGeometry().width()) / 2, main.top() + 68);
 }
 
-void SingleResultsWindow::WerteEintragen()
+void SingleResultsWindow::fillFromRecords()
 {
     m_roofCaption->setText(singleResultsRoofCaption(m_session.building.RoofSpaceHeated));
     const auto texts = singleResultTexts(m_session.building, m_session.results);
     if (!texts) {
-        EinzelergebnisseLoeschen();
+        clearSingleResults();
         return;
     }
     for (int i = 0; i < SingleResultTexts::kValues; ++i) {
@@ -128,7 +128,7 @@ void SingleResultsWindow::WerteEintragen()
     }
 }
 
-void SingleResultsWindow::EinzelergebnisseLoeschen()
+void SingleResultsWindow::clearSingleResults()
 {
     // Greyed as well as empty, so nobody mistakes the window for a result of the current inputs.
     for (QLabel* value : m_values) {

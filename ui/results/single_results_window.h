@@ -25,8 +25,8 @@ class SingleResultsWindow final : public QWidget
   public:
     SingleResultsWindow(Session& session, MainWindow& window);
 
-    void WerteEintragen();
-    void EinzelergebnisseLoeschen();
+    void fillFromRecords();
+    void clearSingleResults();
     // Placement and size on first opening, from the main window and the enlargement settings.
     void place();
 

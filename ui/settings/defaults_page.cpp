@@ -34,21 +34,26 @@ constexpr int kCheckBoxRow = 6;
 
 const Row kRows[] = {
     {"&Raumtemperatur:", "DIN4701 für Wohnräume: 20°C, für Bäder: 22°C", "°C", F::DefaultRoomTemperature,
-     F::RoomTemperature, "Edit5", "Edit20", std::pair{10, 30}, std::pair{10, 30}},
+     F::RoomTemperature, "defaultRoomTemperatureInput", "roomTemperatureInput", std::pair{10, 30},
+     std::pair{10, 30}},
     {"&Normaußentemperatur:",
      "Normaußentemperatur nach DIN4701 korrigiert um die Schwere des Gebäudes (0-4 °C)", "°C",
-     F::DefaultOutdoorTemperature, F::OutsideTemperature, "Edit6", "Edit21", std::pair{-20, 0},
-     std::pair{-20, 0}},
+     F::DefaultOutdoorTemperature, F::OutsideTemperature, "defaultOutsideTemperatureInput",
+     "outsideTemperatureInput", std::pair{-20, 0}, std::pair{-20, 0}},
     {"&Grundwassertiefe:", "von Unterkante Gebäude bis Oberkante Grundwasser", "m",
-     F::DefaultGroundwaterDepth, F::GroundwaterDepth, "Edit1", "Edit22", std::pair{1, 40}, std::pair{1, 50}},
+     F::DefaultGroundwaterDepth, F::GroundwaterDepth, "defaultGroundwaterDepthInput", "groundwaterDepthInput",
+     std::pair{1, 40}, std::pair{1, 50}},
     {"Grundwasser&temperatur:", "Temperatur des Grundwassers", "°C", F::DefaultGroundwaterTemperature,
-     F::GroundwaterTemperature, "Edit2", "Edit23", std::pair{1, 20}, std::pair{0, 20}},
+     F::GroundwaterTemperature, "defaultGroundwaterTemperatureInput", "groundwaterTemperatureInput",
+     std::pair{1, 20}, std::pair{0, 20}},
     {"&Mindestluftwechsel:", "DIN 4701: 0,5 für Daueraufenthaltsräume", "1/h", F::DefaultMinAirChange,
-     F::MinAirChange, "Edit11", "Edit24", std::nullopt, std::nullopt},
+     F::MinAirChange, "defaultMinAirChangeInput", "minAirChangeInput", std::nullopt, std::nullopt},
     {"&wirksamer Lüftungswärmeanteil ζ", "Gleichzeitig wirksame Lüftungswärmeanteile", "",
-     F::DefaultVentilationShare, F::VentilationShare, "Edit3", "Edit25", std::nullopt, std::nullopt},
+     F::DefaultVentilationShare, F::VentilationShare, "defaultVentilationShareInput", "ventilationShareInput",
+     std::nullopt, std::nullopt},
     {"Anteil Gebäudenutz&fläche an Geschoßfläche:", "HILFE: Auf Fragezeichen klicken", "%",
-     F::DefaultUsableAreaShare, F::UsableAreaPercent, "Edit19", "Edit26", std::nullopt, std::nullopt},
+     F::DefaultUsableAreaShare, F::UsableAreaPercent, "defaultUsableAreaShareInput", "usableAreaShareInput",
+     std::nullopt, std::nullopt},
 };
 
 const char* const kShareHelp =
@@ -75,7 +80,7 @@ QString plainCaption(const char* label)
 
 DefaultsPage::DefaultsPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialogs(dialogs)
 {
-    setObjectName("DefaultsPage");
+    setObjectName("defaultsPage");
     auto* left = new QGroupBox("Voreingestellte Werte  (für neues Gebäude)");
     left->setToolTip("hier sind die Werte angezeigt, die für ein NEUES Gebäude angenommen werden");
     auto* right = new QGroupBox("aktuelles Gebäude");
@@ -118,14 +123,14 @@ DefaultsPage::DefaultsPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent),
         ++line;
     }
     m_tallDefault = new QCheckBox("&Änderung auf 0,7 wenn Gebäudehöhe > 10 m");
-    m_tallDefault->setObjectName("CheckBox3");
+    m_tallDefault->setObjectName("defaultTallBuildingShareBox");
     m_tallBuilding = new QCheckBox("0,7 wenn h>10m");
-    m_tallBuilding->setObjectName("CheckBox7");
+    m_tallBuilding->setObjectName("tallBuildingShareBox");
     leftGrid->addWidget(m_tallDefault, kCheckBoxRow, 0, 1, 3);
     rightGrid->addWidget(m_tallBuilding, kCheckBoxRow, 0, 1, 2);
 
     auto* help = new QPushButton("?");
-    help->setObjectName("HelpButton");
+    help->setObjectName("helpButton");
     help->setToolTip("HILFE zum Anteil");
     help->setAccessibleName("HILFE zum Anteil");
     help->setMaximumWidth(28);
@@ -173,12 +178,12 @@ void DefaultsPage::setFactoryValues()
     const Message question{"Auch in dem aktuellen Gebäude Standardwerte setzen ?", "Standardwerte..",
                            MessageIcon::Question, MessageButtons::YesNo};
     if (m_dialogs.show(question) == MessageAnswer::Yes)
-        Werte_Uebertragen();
+        transferToBuilding();
     edit(F::DefaultRoomTemperature)->setFocus();
     emit edited();
 }
 
-void DefaultsPage::Werte_Uebertragen()
+void DefaultsPage::transferToBuilding()
 {
     DefaultsTexts t = texts();
     transferDefaultsToBuilding(t);

@@ -30,7 +30,7 @@ class DefaultsPage final : public QWidget
     // "Stan&dardwerte": factory texts on the left, on request also on the right.
     void setFactoryValues();
     // "&Übertragen": the left column's texts into the right column.
-    void Werte_Uebertragen();
+    void transferToBuilding();
 
   signals:
     // A key was released in a field or a spinner is about to step: time for the completeness check.
@@ -39,8 +39,8 @@ class DefaultsPage final : public QWidget
   private:
     Dialogs& m_dialogs;
     std::array<InputEdit*, kDefaultsFieldCount> m_edits{};
-    QCheckBox* m_tallDefault = nullptr;  // CheckBox3
-    QCheckBox* m_tallBuilding = nullptr; // CheckBox7
+    QCheckBox* m_tallDefault = nullptr;
+    QCheckBox* m_tallBuilding = nullptr;
 };
 
 } // namespace orv

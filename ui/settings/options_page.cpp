@@ -36,17 +36,19 @@ const char* const kAutoSaveQuestion =
 OptionsPage::OptionsPage(Dialogs& dialogs, QString programDir, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_programDir(std::move(programDir))
 {
-    setObjectName("OptionsPage");
-    m_welcome = namedCheckBox(QStringLiteral("CheckBox1"), "&Willkommensfenster bei Programmstart anzeigen");
-    m_autoCalc = namedCheckBox(QStringLiteral("CheckBox2"),
+    setObjectName("optionsPage");
+    m_welcome =
+        namedCheckBox(QStringLiteral("welcomeAtStartBox"), "&Willkommensfenster bei Programmstart anzeigen");
+    m_autoCalc = namedCheckBox(QStringLiteral("autoCalcAtStartBox"),
                                "Automatisches &Berechnen von Beginn an aktiviert (Funktion AutoBerechnen)");
     m_askSave =
-        namedCheckBox(QStringLiteral("CheckBox4"),
+        namedCheckBox(QStringLiteral("askSaveBox"),
                       "\"Speichern?\"-Sicherheits&nachfrage bei den Aktionen Beenden, Neu und Öffnen");
     m_askSave->setToolTip("Wenn deaktiviert, erscheint keine Sicherheitsmeldung vor dem Beenden");
-    m_autoSave = namedCheckBox(QStringLiteral("CheckBox5"),
+    m_autoSave = namedCheckBox(QStringLiteral("autoSaveBox"),
                                "A&utomatisches Speichern jeder Änderung (Funktion AutoSpeichern)");
-    m_helpTexts = namedCheckBox(QStringLiteral("CheckBox6"), "gelbe &Hilfetexte im Hauptformular anzeigen");
+    m_helpTexts =
+        namedCheckBox(QStringLiteral("helpTextsBox"), "gelbe &Hilfetexte im Hauptformular anzeigen");
 
     askBeforeSwitchingOff(m_welcome, m_dialogs, "Willkommensfenster deaktivieren", kWelcomeQuestion);
     askBeforeSwitchingOff(m_autoSave, m_dialogs, "AutoSpeichern deaktivieren", kAutoSaveQuestion);
@@ -61,12 +63,12 @@ OptionsPage::OptionsPage(Dialogs& dialogs, QString programDir, QWidget* parent)
     savingLayout->addWidget(m_askSave, 0, 0, 1, 3);
     savingLayout->addWidget(m_autoSave, 1, 0, 1, 3);
     m_folder = new QLineEdit;
-    m_folder->setObjectName("Edit18");
+    m_folder->setObjectName("buildingsFolderInput");
     m_folder->setMaxLength(kFolderLength);
     auto* folderCaption = new QLabel("S&peicherpfad der Gebäude:");
     folderCaption->setBuddy(m_folder);
     auto* current = new QToolButton;
-    current->setObjectName("FolderButton");
+    current->setObjectName("folderButton");
     current->setText("...");
     current->setToolTip("aktuellen Pfad einfügen");
     current->setAccessibleName("aktuellen Pfad einfügen");

@@ -31,12 +31,12 @@ class OptionsPage final : public QWidget
   private:
     Dialogs& m_dialogs;
     QString m_programDir;
-    QCheckBox* m_welcome = nullptr;   // CheckBox1
-    QCheckBox* m_autoCalc = nullptr;  // CheckBox2
-    QCheckBox* m_askSave = nullptr;   // CheckBox4
-    QCheckBox* m_autoSave = nullptr;  // CheckBox5
-    QCheckBox* m_helpTexts = nullptr; // CheckBox6
-    QLineEdit* m_folder = nullptr;    // Edit18
+    QCheckBox* m_welcome = nullptr;
+    QCheckBox* m_autoCalc = nullptr;
+    QCheckBox* m_askSave = nullptr;
+    QCheckBox* m_autoSave = nullptr;
+    QCheckBox* m_helpTexts = nullptr;
+    QLineEdit* m_folder = nullptr;
 };
 
 } // namespace orv

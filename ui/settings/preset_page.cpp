@@ -74,14 +74,14 @@ Message presetWarning(const QString& text)
 PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWidget* parent)
     : QWidget(parent), m_session(session), m_dialogs(dialogs), m_activeSlot(activeSlot)
 {
-    setObjectName("PresetPage");
+    setObjectName("presetPage");
     m_slots = new QButtonGroup(this);
     m_slots->setExclusive(true);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(2);
     for (int slot : kPresetButtonOrder) {
         auto* button = new QToolButton;
-        button->setObjectName(QStringLiteral("SlotButton%1").arg(slot));
+        button->setObjectName(QStringLiteral("slotButton%1").arg(slot));
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setIcon(paintedIcon(slotIcon(slot)));
@@ -91,7 +91,7 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
     }
     connect(m_slots, &QButtonGroup::idClicked, this, &PresetPage::moveToSlot);
     m_hint = new QLabel(QString(kHintLeadingSpaces, QLatin1Char(' ')) + QString::fromUtf8(kHint));
-    m_hint->setObjectName("HintLine");
+    m_hint->setObjectName("hintLine");
     m_hint->setTextFormat(Qt::PlainText);
     m_hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette navy = m_hint->palette();
@@ -101,11 +101,11 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
 
     m_nameCaption = new QLabel;
     m_name = new InputEdit(InputEdit::Filter::None);
-    m_name->setObjectName("Edit10");
+    m_name->setObjectName("presetNameInput");
     m_name->setToolTip("Hier können Sie einen eigenen Namen festlegen");
     m_nameUnit = new QLabel("k-Werte");
     m_namePanel = new QLabel;
-    m_namePanel->setObjectName("NamePanel");
+    m_namePanel->setObjectName("namePanel");
     m_namePanel->setFrameShape(QFrame::Panel);
     m_namePanel->setFrameShadow(QFrame::Sunken);
     m_namePanel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -124,16 +124,18 @@ PresetPage::PresetPage(Session& session, Dialogs& dialogs, int& activeSlot, QWid
         const char* textName;
     };
     const Row kRows[] = {
-        {N::KOuterWall, "A&ußenwand:", "k-Wert der freistehenden Außenwand (b: Berechnen)", "Edit4", "Edit7"},
+        {N::KOuterWall, "A&ußenwand:", "k-Wert der freistehenden Außenwand (b: Berechnen)",
+         "presetOuterWallKInput", "presetOuterWallText"},
         {N::KWindow, "&Fenster:",
          "nach DIN4701 darf eine Sonnenkorrektur abgezogen werden (beträgt z.B. für Klarglas-Fenster 0,3 "
          "W/(m²K) ) ",
-         "Edit13", "Edit8"},
+         "presetWindowKInput", "presetWindowText"},
         {N::KRoof, "De&cke bzw. Dach:", "k-Wert der Decke zum Dach bzw. des Flachdachs (b: Berechnen)",
-         "Edit14", "Edit9"},
-        {N::RFloor, "Fu&ßboden:", "R-Wert des Fußbodens zum Erdreich (b: Berechnen)", "Edit15", "Edit12"},
-        {N::RGroundWall, "Außen&wand:", "R-Wert der erdreichberührten Außenwand (b: Berechnen)", "Edit16",
-         "Edit17"},
+         "presetRoofKInput", "presetRoofText"},
+        {N::RFloor, "Fu&ßboden:", "R-Wert des Fußbodens zum Erdreich (b: Berechnen)", "presetFloorRInput",
+         "presetFloorText"},
+        {N::RGroundWall, "Außen&wand:", "R-Wert der erdreichberührten Außenwand (b: Berechnen)",
+         "presetGroundWallRInput", "presetGroundWallText"},
     };
     auto* kGroup = new QGroupBox("k-Werte in W/(m²K)");
     auto* rGroup = new QGroupBox("R-Werte (erdreichberührte Bauteile) in m²K/W");
@@ -236,7 +238,7 @@ PresetTexts PresetPage::texts() const
     return t;
 }
 
-void PresetPage::SpeedButtonWechseln(bool moveFocus)
+void PresetPage::showActiveSlot(bool moveFocus)
 {
     const int slot = m_activeSlot;
     m_slots->button(slot)->setChecked(true);
@@ -257,7 +259,7 @@ void PresetPage::SpeedButtonWechseln(bool moveFocus)
         numberEdit(N::KOuterWall)->setFocus();
 }
 
-bool PresetPage::kWerteEinlesen()
+bool PresetPage::takeInActiveSlot()
 {
     const int slot = m_activeSlot;
     const std::vector<PresetProblem> problems =
@@ -279,10 +281,10 @@ bool PresetPage::kWerteEinlesen()
 
 void PresetPage::moveToSlot(int slot)
 {
-    if (!kWerteEinlesen())
+    if (!takeInActiveSlot())
         return;
     m_activeSlot = slot;
-    SpeedButtonWechseln();
+    showActiveSlot();
 }
 
 void PresetPage::setFactoryValues()

@@ -33,10 +33,10 @@ class PresetPage final : public QWidget
     int activeSlot() const { return m_activeSlot; }
 
     // Shows the active slot; `moveFocus` puts the focus into the outer wall's k-value.
-    void SpeedButtonWechseln(bool moveFocus = true);
+    void showActiveSlot(bool moveFocus = true);
     // Takes the page into the active slot and checks it; false (PresetInputValid cleared) after the
     // messages, with the page in front and its slot button down again.
-    bool kWerteEinlesen();
+    bool takeInActiveSlot();
     // The bottom button: factory values of slots 1..6, clearing of slot 7.
     void setFactoryValues();
     QString factoryButtonCaption() const;
@@ -80,7 +80,7 @@ class PresetPage final : public QWidget
     int& m_activeSlot;
     QButtonGroup* m_slots = nullptr;
     QLabel* m_nameCaption = nullptr;
-    InputEdit* m_name = nullptr; // Edit10
+    InputEdit* m_name = nullptr;
     QLabel* m_nameUnit = nullptr;
     QLabel* m_namePanel = nullptr;
     std::array<InputEdit*, kPresetNumbers> m_numbers{};

@@ -18,7 +18,7 @@ SensitiveSettingsCommands::SensitiveSettingsCommands(Session& session, Dialogs& 
 {
     QAction* action = m_main.command("ASensibleEin");
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, &SensitiveSettingsCommands::ASensibleEinExecute);
+    connect(action, &QAction::triggered, this, &SensitiveSettingsCommands::askSensitivePassword);
 }
 
 SensitiveSettingsCommands::~SensitiveSettingsCommands()
@@ -32,7 +32,7 @@ SensitiveSettingsWindow* SensitiveSettingsCommands::window() const
     return m_window;
 }
 
-void SensitiveSettingsCommands::ASensibleEinExecute()
+void SensitiveSettingsCommands::askSensitivePassword()
 {
     const QString prefilled = m_session.settings.PresetPassword;
     const auto answer =
@@ -40,7 +40,7 @@ void SensitiveSettingsCommands::ASensibleEinExecute()
                            QStringLiteral("Paßwort? (falsches Paßwort beendet Programm!)"), prefilled);
     switch (passwordOutcome(answer, prefilled)) {
     case PasswordOutcome::OpenWindow:
-        SensibleAnzeigen();
+        showSensitiveSettings();
         break;
     case PasswordOutcome::StateDisplay:
         m_info.showStateDisplay();
@@ -54,7 +54,7 @@ void SensitiveSettingsCommands::ASensibleEinExecute()
     }
 }
 
-void SensitiveSettingsCommands::SensibleAnzeigen()
+void SensitiveSettingsCommands::showSensitiveSettings()
 {
     if (m_window) {
         m_window->showNormal();
@@ -71,10 +71,10 @@ void SensitiveSettingsCommands::SensibleAnzeigen()
 
 void SensitiveSettingsCommands::afterSaving(bool growthChanged)
 {
-    m_main.DatenVollstaendig(true);
+    m_main.readAndCheckCompleteness(true);
     m_main.showLoadIncrease();
     if (growthChanged)
-        m_main.FormularGroesseVeraendert();
+        m_main.askToEndAfterEnlargementChange();
 }
 
 } // namespace orv

@@ -23,9 +23,9 @@ class SensitiveSettingsCommands final : public QObject
                               QObject* parent = nullptr);
     ~SensitiveSettingsCommands() override;
 
-    void ASensibleEinExecute();
+    void askSensitivePassword();
     // Opens the window, or brings the open one to the front in its normal state.
-    void SensibleAnzeigen();
+    void showSensitiveSettings();
     // Null while the window is not open.
     SensitiveSettingsWindow* window() const;
 

@@ -40,13 +40,16 @@ const char* const kConfirmDeleteText =
 SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dialogs, MainWindow& window)
     : QWidget(&window, Qt::Window), m_session(session), m_dialogs(dialogs), m_main(window)
 {
-    setObjectName("SensitiveSettingsWindow");
+    setObjectName("sensitiveSettingsWindow");
     handleEscapeIn(*this, [this] { close(); });
     setWindowTitle("Sensible Einstellungen");
     setAttribute(Qt::WA_DeleteOnClose);
 
-    static const char* const editNames[kSensitiveFieldCount] = {"Edit4", "Edit6", "Edit5", "Edit1",
-                                                                "Edit2", "Edit3", "Edit7", "Edit8"};
+    static const char* const editNames[kSensitiveFieldCount] = {
+        "loadIncreaseInput",           "windowGrowVerticalInput",
+        "windowGrowHorizontalInput",   "airDensityInput",
+        "airHeatCapacityInput",        "groundConductivityInput",
+        "innerSurfaceResistanceInput", "outerSurfaceResistanceInput"};
     for (int i = 0; i < kSensitiveFieldCount; ++i) {
         QLineEdit* edit = nullptr;
         if (F(i) == F::LoadIncreasePercent) {
@@ -82,7 +85,6 @@ SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dial
     top->setColumnStretch(3, 1);
 
     auto* constants = new QGroupBox("Konstanten");
-    constants->setObjectName("GroupBox1");
     auto* grid = new QGridLayout(constants);
     row(grid, 0, "Di&chte Luft [kg/m³]", F::AirDensity, {});
     row(grid, 1, "&Wärmekapazität Luft [kJ/(kgK)", F::AirHeatCapacity, {});
@@ -91,25 +93,26 @@ SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dial
     row(grid, 4, "ä&ußerer Wärmeübergangswiderstand Ra", F::OuterSurfaceResistance, {});
     grid->setColumnStretch(2, 1);
 
-    m_startMaximized = namedCheckBox(QStringLiteral("CheckBox2"), "Hauptfenster zu Beginn &maximiert öffnen");
-    m_mainOnly = namedCheckBox(QStringLiteral("CheckBox3"), "&nur Hauptfenster vergrößern");
-    m_plausibility =
-        namedCheckBox(QStringLiteral("CheckBox4"), "&Plausibilitätskontrollen vornehmen / Eingaben prüfen");
+    m_startMaximized =
+        namedCheckBox(QStringLiteral("startMaximizedBox"), "Hauptfenster zu Beginn &maximiert öffnen");
+    m_mainOnly = namedCheckBox(QStringLiteral("maximizeMainOnlyBox"), "&nur Hauptfenster vergrößern");
+    m_plausibility = namedCheckBox(QStringLiteral("plausibilityChecksBox"),
+                                   "&Plausibilitätskontrollen vornehmen / Eingaben prüfen");
     m_confirmDelete =
-        namedCheckBox(QStringLiteral("CheckBox5"), "Sicherheitsnachfrage vor dem &Löschen von Daten");
+        namedCheckBox(QStringLiteral("confirmDeleteBox"), "Sicherheitsnachfrage vor dem &Löschen von Daten");
     m_password = namedCheckBox(
-        QStringLiteral("CheckBox6"),
+        QStringLiteral("presetPasswordBox"),
         QStringLiteral("Pa&ßwort \"%1\" bei Paßwortabfrage vorgeben").arg(QLatin1String(kSensitivePassword)));
     askBeforeSwitchingOff(m_plausibility, m_dialogs, "Plausibilitätskontrolle deaktivieren",
                           kPlausibilityText);
     askBeforeSwitchingOff(m_confirmDelete, m_dialogs, "Sicherheitsabfrage deaktivieren", kConfirmDeleteText);
 
     m_save = new QPushButton("&Speichern + Schließen");
-    m_save->setObjectName("SaveButton");
+    m_save->setObjectName("saveButton");
     m_cancel = new QPushButton("&Abbruch");
-    m_cancel->setObjectName("CancelButton");
+    m_cancel->setObjectName("cancelButton");
     m_standard = new QPushButton("Stan&dard");
-    m_standard->setObjectName("StandardButton");
+    m_standard->setObjectName("standardButton");
     connect(m_save, &QPushButton::clicked, this, &SensitiveSettingsWindow::save);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_standard, &QPushButton::clicked, this, &SensitiveSettingsWindow::standard);
@@ -173,7 +176,7 @@ void SensitiveSettingsWindow::save()
         edit(problem->field)->selectAll();
         return;
     }
-    Vorgaben_Speichern(settings, m_session.programDir, m_dialogs);
+    saveSettings(settings, m_session.programDir, m_dialogs);
     const bool growthChanged =
         settings.WindowGrowVertical != oldVertical || settings.WindowGrowHorizontal != oldHorizontal;
     close();

@@ -24,7 +24,7 @@ SettingsCommands::SettingsCommands(Session& session, Dialogs& dialogs, MainWindo
         QAction* action = m_main.command(QString::fromLatin1(name));
         action->setEnabled(true);
         connect(action, &QAction::triggered, this,
-                [this, page] { Einstellungsfensteraufruf(page, page == SettingsWindow::kValuesPage); });
+                [this, page] { openSettingsWindow(page, page == SettingsWindow::kValuesPage); });
     }
     connect(&m_main, &MainWindow::allWindowsClosing, this, [this] {
         if (m_window)
@@ -49,7 +49,7 @@ SettingsWindow* SettingsCommands::window() const
     return m_window;
 }
 
-void SettingsCommands::Einstellungsfensteraufruf(int page, bool focusRight)
+void SettingsCommands::openSettingsWindow(int page, bool focusRight)
 {
     if (m_window) {
         m_window->raiseAgain(page);

@@ -27,7 +27,7 @@ class SettingsCommands final : public QObject
     ~SettingsCommands() override;
 
     // `page`: SettingsWindow::kValuesPage, kOptionsPage or kPresetsPage; other values keep the page.
-    void Einstellungsfensteraufruf(int page, bool focusRight);
+    void openSettingsWindow(int page, bool focusRight);
     // Set up and not yet saved, cancelled or closed (a hidden window counts as open).
     bool SettingsWindowOpen() const;
     // Null while no window is open.

@@ -45,11 +45,10 @@ SettingsWindow::SettingsWindow(Session& session, Dialogs& dialogs, MainWindow& w
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_session(session), m_dialogs(dialogs), m_window(window)
 {
-    setObjectName("SettingsWindow");
+    setObjectName("settingsWindow");
     handleEscapeIn(*this, [this] { escape(); });
     setWindowTitle("Einstellungen von Orvenna");
     m_tabs = new QTabWidget;
-    m_tabs->setObjectName("PageControl");
     m_values = new DefaultsPage(dialogs);
     m_options = new OptionsPage(dialogs, session.programDir);
     m_presets = new PresetPage(session, dialogs, activeSlot);
@@ -61,8 +60,8 @@ SettingsWindow::SettingsWindow(Session& session, Dialogs& dialogs, MainWindow& w
     layout->addWidget(m_tabs, 1);
     layout->addWidget(buildButtons());
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, &SettingsWindow::TabSheetWechseln);
-    connect(m_values, &DefaultsPage::edited, this, &SettingsWindow::Datenvollstaendig_Allg);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &SettingsWindow::adaptToCurrentPage);
+    connect(m_values, &DefaultsPage::edited, this, &SettingsWindow::updateSaveEnabled);
     connect(m_presets, &PresetPage::refusing, this, [this] { switchPageQuietly(m_presets); });
     // The keys of the opening commands switch the pages here as well.
     const std::pair<Qt::Key, QWidget*> pageKeys[] = {
@@ -82,11 +81,11 @@ SettingsWindow::~SettingsWindow() = default;
 
 QWidget* SettingsWindow::buildButtons()
 {
-    m_save = bottomButton("SaveButton", "&Speichern + Schließen",
+    m_save = bottomButton("saveButton", "&Speichern + Schließen",
                           "Speichern der Änderungen und schließen des Fensters");
     m_factory = bottomButton("FactoryButton", kFactoryCaption, "Standardwerte (Vorgaben) werden eingefügt ");
     m_fourth = bottomButton("FourthButton", "&Übertragen", kTransferHint);
-    m_cancel = bottomButton("CancelButton", "&Abbruch", "Abbrechen OHNE die Änderungen zu speichern");
+    m_cancel = bottomButton("cancelButton", "&Abbruch", "Abbrechen OHNE die Änderungen zu speichern");
     connect(m_save, &QPushButton::clicked, this, &SettingsWindow::save);
     connect(m_factory, &QPushButton::clicked, this, &SettingsWindow::factoryClicked);
     connect(m_fourth, &QPushButton::clicked, this, &SettingsWindow::fourthClicked);
@@ -132,40 +131,40 @@ void SettingsWindow::setUp(int page)
     }
     if (m_tabs->currentWidget() == m_presets)
         m_presets->startAnimation();
-    Vorgaben_eintragen();
+    fillDefaults();
     show();
-    TabSheetWechseln();
+    adaptToCurrentPage();
 }
 
 void SettingsWindow::raiseAgain(int page)
 {
     show();
     raiseToolWindow(*this);
-    if (!m_presets->kWerteEinlesen())
+    if (!m_presets->takeInActiveSlot())
         return;
     if (const int index = pageIndex(page); index >= 0 && index != m_tabs->currentIndex())
-        m_tabs->setCurrentIndex(index); // runs TabSheetWechseln
+        m_tabs->setCurrentIndex(index); // runs adaptToCurrentPage
     else
-        TabSheetWechseln();
+        adaptToCurrentPage();
 }
 
 void SettingsWindow::finishOpening(bool focusRight)
 {
-    Datenvollstaendig_Allg();
+    updateSaveEnabled();
     if (focusRight && m_tabs->currentWidget() == m_values)
         m_values->edit(DefaultsField::RoomTemperature)->setFocus();
 }
 
-void SettingsWindow::Vorgaben_eintragen()
+void SettingsWindow::fillDefaults()
 {
     m_values->fill(defaultsTextsFrom(m_session.settings, m_session.building));
     m_options->fill(m_session.settings);
-    m_presets->SpeedButtonWechseln(false);
+    m_presets->showActiveSlot(false);
 }
 
-void SettingsWindow::TabSheetWechseln()
+void SettingsWindow::adaptToCurrentPage()
 {
-    if (!m_presets->kWerteEinlesen())
+    if (!m_presets->takeInActiveSlot())
         return;
     QWidget* page = m_tabs->currentWidget();
     if (page == m_values) {
@@ -188,7 +187,7 @@ void SettingsWindow::TabSheetWechseln()
     }
 }
 
-void SettingsWindow::Datenvollstaendig_Allg()
+void SettingsWindow::updateSaveEnabled()
 {
     m_save->setEnabled(!firstIncompleteField(m_values->texts()).has_value());
 }
@@ -207,7 +206,7 @@ void SettingsWindow::factoryClicked()
 void SettingsWindow::fourthClicked()
 {
     if (m_tabs->currentWidget() == m_values)
-        m_values->Werte_Uebertragen();
+        m_values->transferToBuilding();
     else if (m_tabs->currentWidget() == m_presets)
         m_presets->calculateOuterWall();
 }
@@ -245,22 +244,22 @@ void SettingsWindow::save()
 {
     // Every page is checked before anything is stored, so a refused save leaves the records as they were
     // (the preset page's own take-in aside, which every page change does as well).
-    if (!checkValuesPage() || !m_presets->kWerteEinlesen())
+    if (!checkValuesPage() || !m_presets->takeInActiveSlot())
         return;
     storeDefaults(m_values->texts(), m_session.settings, m_session.building);
     m_options->store(m_session.settings);
-    Vorgaben_Speichern(m_session.settings, m_session.programDir, m_dialogs);
-    m_window.kWertBezeichnungVeraendern();
+    saveSettings(m_session.settings, m_session.programDir, m_dialogs);
+    m_window.updatePresetCaptions();
     closeForGood();
     m_window.setTemperatureLine(
         temperatureLine(m_session.building.RoomTemperature, m_session.building.OutsideTemperature));
-    m_window.HilfetexteAnzeigen();
-    m_window.DatenVollstaendig(true);
+    m_window.applyHelpTextsSetting();
+    m_window.readAndCheckCompleteness(true);
 }
 
 void SettingsWindow::cancel()
 {
-    m_session.SettingsReadErrors = Vorgaben_einlesen(m_session.settings, m_session.programDir, m_dialogs);
+    m_session.SettingsReadErrors = loadSettings(m_session.settings, m_session.programDir, m_dialogs);
     escape();
 }
 

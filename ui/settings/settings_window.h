@@ -40,9 +40,9 @@ class SettingsWindow final : public QWidget
     // the open building's room temperature.
     void finishOpening(bool focusRight);
 
-    void Vorgaben_eintragen();
-    void TabSheetWechseln();
-    void Datenvollstaendig_Allg();
+    void fillDefaults();
+    void adaptToCurrentPage();
+    void updateSaveEnabled();
     void save();
     void cancel();
     void escape();

@@ -15,7 +15,7 @@ namespace orv {
 CopyLayersDialog::CopyLayersDialog(int currentKind, QWidget* calculator)
     : QDialog(calculator, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
-    setObjectName("CopyLayersDialog");
+    setObjectName("copyLayersDialog");
     setWindowTitle("Kopieren in aktuellen k-Wert");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
@@ -32,7 +32,7 @@ CopyLayersDialog::CopyLayersDialog(int currentKind, QWidget* calculator)
     const char* const captions[] = {"A&ußenwand", "&Dach/Decke", "A&W erdreichberührt", "K&ellerboden"};
     for (int kind = 1; kind <= 4; ++kind) {
         auto* option = new QRadioButton(QString::fromUtf8(captions[kind - 1]));
-        option->setObjectName(QStringLiteral("CopySource%1").arg(kind));
+        option->setObjectName(QStringLiteral("copySource%1").arg(kind));
         option->installEventFilter(this);
         m_options[kind - 1] = option;
         options->addWidget(option);
@@ -43,10 +43,10 @@ CopyLayersDialog::CopyLayersDialog(int currentKind, QWidget* calculator)
 
     auto* buttons = new QHBoxLayout;
     auto* copyButton = new QPushButton("&Kopieren");
-    copyButton->setObjectName("CopyButton");
+    copyButton->setObjectName("copyButton");
     copyButton->setDefault(true);
     auto* cancel = new QPushButton("&Abbruch");
-    cancel->setObjectName("CancelButton");
+    cancel->setObjectName("cancelButton");
     cancel->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(copyButton);
@@ -79,7 +79,7 @@ int CopyLayersDialog::selectedKind() const
     return 0;
 }
 
-void CopyLayersDialog::Startprozeduren(const QRect& calculator)
+void CopyLayersDialog::placeAndFill(const QRect& calculator)
 {
     layout()->activate();
     const QSize size = sizeHint();

@@ -19,7 +19,7 @@ class CopyLayersDialog final : public QDialog
     CopyLayersDialog(int currentKind, QWidget* calculator);
 
     // Places the dialog 200 pixels below the calculator's top edge, centred on it, and shows it.
-    void Startprozeduren(const QRect& calculatorGeometry);
+    void placeAndFill(const QRect& calculatorGeometry);
 
     QRadioButton* option(int kind) const { return m_options.at(kind - 1); }
     int selectedKind() const;

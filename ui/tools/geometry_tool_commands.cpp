@@ -90,14 +90,14 @@ void GeometryToolCommands::openRoof()
         return;
     }
     if (toStart(m_roof, m_window, [this] { return new RoofWindow(m_session, m_dialogs, m_window); }))
-        m_roof->Startprozeduren();
+        m_roof->placeAndFill();
 }
 
 void GeometryToolCommands::openWindowArea()
 {
     if (toStart(m_windowArea, m_window,
                 [this] { return new WindowAreaWindow(m_session, m_dialogs, m_window); }))
-        m_windowArea->Startprozeduren();
+        m_windowArea->placeAndFill();
 }
 
 void GeometryToolCommands::openKRConversion(KRTarget target)
@@ -105,7 +105,7 @@ void GeometryToolCommands::openKRConversion(KRTarget target)
     if (!toStart(m_kr, m_window, [this] { return new KRConversionWindow(m_session, m_window); }))
         return;
     m_kr->setPresetFields(m_presetFloor, m_presetWall);
-    m_kr->Startprozeduren(target);
+    m_kr->placeAndFill(target);
 }
 
 void GeometryToolCommands::setPresetFields(QLineEdit* floor, QLineEdit* groundWall)
@@ -129,10 +129,10 @@ void GeometryToolCommands::refill()
         if (roofOpeningRefusal(m_session.building))
             m_roof->hide();
         else
-            m_roof->EingabenEinlesen();
+            m_roof->fillRoofFromBuilding();
     }
     if (m_windowArea && m_windowArea->isVisible())
-        m_windowArea->werteEintragen();
+        m_windowArea->refillFromBuilding();
 }
 
 } // namespace orv

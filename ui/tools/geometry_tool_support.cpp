@@ -13,7 +13,7 @@ void handOverToInput(MainWindow& window, InputId id, const QString& text)
 {
     InputEdit* input = window.input(id);
     if (input->text() == text)
-        window.DatenVollstaendig(true);
+        window.readAndCheckCompleteness(true);
     else
         input->setText(text); // the change handling runs the road
 }

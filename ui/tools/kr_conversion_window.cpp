@@ -29,15 +29,15 @@ InputId mainField(KRField field)
 KRConversionWindow::KRConversionWindow(Session& session, MainWindow& window)
     : QDialog(&window), m_session(session), m_window(window)
 {
-    setObjectName(QStringLiteral("KRConversionWindow"));
+    setObjectName(QStringLiteral("krConversionWindow"));
     setWindowTitle(QString::fromUtf8("k/R-Wert-Umwandlung erdreichberührter Bauteile"));
     setModal(false);
     buildLayout();
 
-    connect(m_k, &QLineEdit::textEdited, this, [this] { Vollstaendig(KRDirection::FromK); });
-    connect(m_r, &QLineEdit::textEdited, this, [this] { Vollstaendig(KRDirection::FromR); });
-    connect(m_handOver, &QPushButton::clicked, this, &KRConversionWindow::BitBtn1Click);
-    connect(m_both, &QPushButton::clicked, this, &KRConversionWindow::BitBtn2Click);
+    connect(m_k, &QLineEdit::textEdited, this, [this] { convertEntry(KRDirection::FromK); });
+    connect(m_r, &QLineEdit::textEdited, this, [this] { convertEntry(KRDirection::FromR); });
+    connect(m_handOver, &QPushButton::clicked, this, &KRConversionWindow::handOverResistance);
+    connect(m_both, &QPushButton::clicked, this, &KRConversionWindow::handOverToFloorAndWall);
     connect(m_cancel, &QPushButton::clicked, this, &KRConversionWindow::reject);
 }
 
@@ -45,8 +45,8 @@ void KRConversionWindow::buildLayout()
 {
     m_k = new InputEdit(InputEdit::Filter::Real);
     m_r = new InputEdit(InputEdit::Filter::Real);
-    m_k->setObjectName(QStringLiteral("KEdit"));
-    m_r->setObjectName(QStringLiteral("REdit"));
+    m_k->setObjectName(QStringLiteral("kInput"));
+    m_r->setObjectName(QStringLiteral("rInput"));
     const int fieldWidth = m_k->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 16;
     auto* group = new QGroupBox(QStringLiteral("k- oder R-Wert eingeben"));
     auto* grid = new QGridLayout(group);
@@ -71,8 +71,8 @@ void KRConversionWindow::buildLayout()
 
     m_firstLine = new QLabel;
     m_secondLine = new QLabel;
-    m_firstLine->setObjectName(QStringLiteral("FirstLine"));
-    m_secondLine->setObjectName(QStringLiteral("SecondLine"));
+    m_firstLine->setObjectName(QStringLiteral("firstLine"));
+    m_secondLine->setObjectName(QStringLiteral("secondLine"));
     for (QLabel* line : {m_firstLine, m_secondLine}) {
         line->setAlignment(Qt::AlignHCenter);
         line->setVisible(false);
@@ -99,7 +99,7 @@ void KRConversionWindow::buildLayout()
     setMinimumHeight(layout->sizeHint().height() + lines);
 }
 
-void KRConversionWindow::Startprozeduren(KRTarget target)
+void KRConversionWindow::placeAndFill(KRTarget target)
 {
     placeToolWindow(*this, m_window, kTopOffset);
     setTarget(target);
@@ -134,7 +134,7 @@ void KRConversionWindow::setButtonsEnabled(bool enabled)
     m_both->setEnabled(enabled && (!presets || presetFieldsOpen()));
 }
 
-void KRConversionWindow::Vollstaendig(KRDirection direction)
+void KRConversionWindow::convertEntry(KRDirection direction)
 {
     m_state = convertKR(direction, m_k->text(), m_r->text(), m_session.settings.InnerSurfaceResistance,
                         m_session.settings.OuterSurfaceResistance);
@@ -171,7 +171,7 @@ void KRConversionWindow::writePreset(KRField field, const QString& text)
     emit edit->textEdited(text); // the settings window stores its fields as they are typed
 }
 
-void KRConversionWindow::BitBtn1Click()
+void KRConversionWindow::handOverResistance()
 {
     if (!m_state.converted)
         return;
@@ -195,7 +195,7 @@ void KRConversionWindow::BitBtn1Click()
     }
 }
 
-void KRConversionWindow::BitBtn2Click()
+void KRConversionWindow::handOverToFloorAndWall()
 {
     if (!m_state.converted)
         return;

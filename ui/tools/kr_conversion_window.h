@@ -28,7 +28,7 @@ class KRConversionWindow final : public QDialog
     KRConversionWindow(Session& session, MainWindow& window);
 
     // Places the window over the main window, sets the target and shows it.
-    void Startprozeduren(KRTarget target);
+    void placeAndFill(KRTarget target);
 
     // The settings window's floor and wall preset fields (of the active preset slot): the destination of the
     // preset targets, and of "In AW + FB Übernehmen" while their window is open in its normal state.
@@ -45,9 +45,9 @@ class KRConversionWindow final : public QDialog
 
   private:
     void buildLayout();
-    void Vollstaendig(KRDirection direction);
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void convertEntry(KRDirection direction);
+    void handOverResistance();
+    void handOverToFloorAndWall();
     void setTarget(KRTarget target);
     bool presetFieldsOpen() const;
     bool presetWindowNormal() const;

@@ -103,7 +103,7 @@ Message notice(const char* text)
 LayerCalculatorWindow::LayerCalculatorWindow(Session& session, Dialogs& dialogs, QWidget* mainWindow)
     : QDialog(mainWindow), m_session(session), m_dialogs(dialogs)
 {
-    setObjectName("LayerCalculator");
+    setObjectName("layerCalculator");
     buildLayout();
 }
 
@@ -126,7 +126,7 @@ QWidget* LayerCalculatorWindow::buildLayerArea()
     grid->setContentsMargins(0, 0, 0, 0);
 
     m_table = makeTable(4, {"Nr.", "Baustoff", "DICKE [cm]", "Lambda"}, {20, 289, 70, 50});
-    m_table->setObjectName("LayerTable");
+    m_table->setObjectName("layerTable");
     m_table->setAccessibleName("Schichten des Bauteils");
     m_table->setRowCount(kLayerRows);
     for (int r = 0; r < kLayerRows; ++r)
@@ -149,21 +149,21 @@ QWidget* LayerCalculatorWindow::buildLayerArea()
     connect(m_table, &QTableWidget::cellChanged, this, [this] {
         if (m_filling)
             return;
-        AutoBerechnen();
-        k_Nummerierung();
+        recalculateLayers();
+        numberLayerRows();
     });
     connect(m_table, &QTableWidget::currentCellChanged, this,
             [this](int row) { m_selectedLayerRow = row >= 0 ? row + 1 : m_selectedLayerRow; });
 
     m_tableLabel = new QLabel;
-    m_tableLabel->setObjectName("TableLabel");
+    m_tableLabel->setObjectName("tableLabel");
     m_tableLabel->setBuddy(m_table);
     m_inputError = new QLabel("EINGABEFEHLER!");
-    m_inputError->setObjectName("InputError");
+    m_inputError->setObjectName("inputError");
     m_inputError->setStyleSheet("color: red; font-weight: bold;");
     m_inputError->hide();
     m_surfaceResistances = new QLabel;
-    m_surfaceResistances->setObjectName("SurfaceResistances");
+    m_surfaceResistances->setObjectName("surfaceResistances");
     m_surfaceResistances->setToolTip("Ändern nur in den \"sensiblen Einstellungen\" (Umsch+F9) möglich");
     auto* top = new QHBoxLayout;
     top->addWidget(m_tableLabel, 1);
@@ -178,21 +178,21 @@ QWidget* LayerCalculatorWindow::buildLayerArea()
     for (int kind = 1; kind <= kLayerKinds; ++kind)
         kinds << layerKindTexts(kind).kindButton;
     grid->addLayout(toggleColumn(m_kindButtons, kinds, "KindButton"), 1, 1);
-    connect(m_kindButtons, &QButtonGroup::idClicked, this, &LayerCalculatorWindow::WandClick);
+    connect(m_kindButtons, &QButtonGroup::idClicked, this, &LayerCalculatorWindow::selectComponentKind);
 
     auto* rowButtons = new QHBoxLayout;
     auto* insert = makeButton("Ein&fügen der Schicht", "Einfügen der unten ausgewählten Schicht");
     auto* remove = makeButton("Schicht &löschen", "einzelne Schicht löschen");
     auto* removeAll = makeButton("Alles l&öschen", "alle Schichten des k-Wertes löschen");
     auto* copy = makeButton("K&opieren", "Kopieren von Schichten in das aktuelle Bauteil");
-    insert->setObjectName("InsertButton");
-    remove->setObjectName("DeleteButton");
-    removeAll->setObjectName("DeleteAllButton");
-    copy->setObjectName("CopyButton");
+    insert->setObjectName("insertButton");
+    remove->setObjectName("deleteButton");
+    removeAll->setObjectName("deleteAllButton");
+    copy->setObjectName("copyButton");
     for (QPushButton* b : {insert, remove, removeAll, copy})
         rowButtons->addWidget(b);
     rowButtons->addStretch();
-    connect(insert, &QPushButton::clicked, this, &LayerCalculatorWindow::Einfuegen);
+    connect(insert, &QPushButton::clicked, this, &LayerCalculatorWindow::insertSelectedMaterial);
     connect(remove, &QPushButton::clicked, this, &LayerCalculatorWindow::deleteLayer);
     connect(removeAll, &QPushButton::clicked, this, &LayerCalculatorWindow::deleteAllLayers);
     connect(copy, &QPushButton::clicked, this, &LayerCalculatorWindow::openCopyDialog);
@@ -239,7 +239,7 @@ QWidget* LayerCalculatorWindow::buildCatalogArea()
     grid->setContentsMargins(0, 0, 0, 0);
 
     m_catalogList = makeTable(4, {"Nr.", "Baustoff", "Dichte", "Lambda"}, {20, 296, 50, 50});
-    m_catalogList->setObjectName("CatalogList");
+    m_catalogList->setObjectName("catalogList");
     m_catalogList->setAccessibleName("Baustoffe");
     m_catalogList->setToolTip("Taste F zum schnellen Einfügen der markierten Schicht drücken");
     m_catalogList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -255,7 +255,8 @@ QWidget* LayerCalculatorWindow::buildCatalogArea()
     m_catalogList->installEventFilter(this);
     connect(m_catalogList, &QTableWidget::currentCellChanged, this,
             [this](int row) { m_selectedCatalogRow = row >= 0 ? row + 1 : 0; });
-    connect(m_catalogList, &QTableWidget::cellDoubleClicked, this, &LayerCalculatorWindow::Einfuegen);
+    connect(m_catalogList, &QTableWidget::cellDoubleClicked, this,
+            &LayerCalculatorWindow::insertSelectedMaterial);
 
     auto* label = new QLabel("Schichten / &Baustoffe zum Einfügen in das Bauteil:");
     label->setBuddy(m_catalogList);
@@ -268,7 +269,7 @@ QWidget* LayerCalculatorWindow::buildCatalogArea()
     for (int group = 1; group <= kMaterialGroups; ++group)
         groups << materialGroupCaption(group);
     grid->addLayout(toggleColumn(m_groupButtons, groups, "GroupButton"), 1, 1);
-    connect(m_groupButtons, &QButtonGroup::idClicked, this, &LayerCalculatorWindow::BaustoffgruppeClick);
+    connect(m_groupButtons, &QButtonGroup::idClicked, this, &LayerCalculatorWindow::selectMaterialGroup);
     grid->setColumnStretch(2, 1);
     return area;
 }
@@ -280,24 +281,24 @@ QWidget* LayerCalculatorWindow::buildBottomButtons()
     row->setContentsMargins(0, 6, 0, 0);
     m_handOverButton =
         makeButton({}, "den berechneten k-Wert (bzw. R-Wert) in das Gebäude/Vorgaben eintragen ");
-    m_handOverButton->setObjectName("HandOverButton");
+    m_handOverButton->setObjectName("handOverButton");
     m_handOverCloseButton = makeButton({}, "k/R-Wert eintragen und Schließen diese Fensters");
-    m_handOverCloseButton->setObjectName("HandOverCloseButton");
+    m_handOverCloseButton->setObjectName("handOverCloseButton");
     auto* close =
         makeButton("S&chließen", "Schließen ohne Eintragen (die eingegebenen Schichten bleiben erhalten!)");
-    close->setObjectName("CloseButton");
+    close->setObjectName("closeButton");
     close->setDefault(true);
     row->addWidget(m_handOverButton);
     row->addWidget(m_handOverCloseButton);
     row->addStretch();
     row->addWidget(close);
-    connect(m_handOverButton, &QPushButton::clicked, this, [this] { Uebernehmen(false); });
-    connect(m_handOverCloseButton, &QPushButton::clicked, this, [this] { Uebernehmen(true); });
+    connect(m_handOverButton, &QPushButton::clicked, this, [this] { handOverLayerResult(false); });
+    connect(m_handOverCloseButton, &QPushButton::clicked, this, [this] { handOverLayerResult(true); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     return bar;
 }
 
-bool LayerCalculatorWindow::Startprozeduren(LayerTarget target, int kind, HandOverSink sink)
+bool LayerCalculatorWindow::placeAndFill(LayerTarget target, int kind, HandOverSink sink)
 {
     m_target = target;
     m_handOver = std::move(sink);
@@ -308,24 +309,24 @@ bool LayerCalculatorWindow::Startprozeduren(LayerTarget target, int kind, HandOv
             done(QDialog::Rejected);
             return false;
         }
-        BaustoffgruppeClick(1);
+        selectMaterialGroup(1);
         m_initialised = true;
     }
     m_surfaceResistances->setText(surfaceResistanceText(m_session.settings));
-    WandClick(kind);
+    selectComponentKind(kind);
     m_catalogList->setFocus();
     return true;
 }
 
-void LayerCalculatorWindow::WandClick(int kind)
+void LayerCalculatorWindow::selectComponentKind(int kind)
 {
     m_kind = std::clamp(kind, 1, kLayerKinds);
     m_kindButtons->button(m_kind)->setChecked(true);
-    Form_Aendern();
-    k_WerteEintragen();
+    showKindTexts();
+    showStoredLayers();
 }
 
-void LayerCalculatorWindow::Form_Aendern()
+void LayerCalculatorWindow::showKindTexts()
 {
     const LayerKindTexts texts = layerKindTexts(m_kind);
     m_tableLabel->setText(texts.tableLabel);
@@ -338,11 +339,11 @@ void LayerCalculatorWindow::Form_Aendern()
         setBold(w, !texts.handsOverK);
 }
 
-void LayerCalculatorWindow::k_WerteEintragen()
+void LayerCalculatorWindow::showStoredLayers()
 {
     showTable(layerStore(m_session.building, m_session.settings, m_target, m_kind));
-    AutoBerechnen();
-    k_Nummerierung();
+    recalculateLayers();
+    numberLayerRows();
 }
 
 void LayerCalculatorWindow::showTable(const LayerTable& layers)
@@ -363,7 +364,7 @@ LayerTable LayerCalculatorWindow::tableTexts() const
     return layers;
 }
 
-void LayerCalculatorWindow::AutoBerechnen()
+void LayerCalculatorWindow::recalculateLayers()
 {
     const LayerTable layers = tableTexts();
     layerStore(m_session.building, m_session.settings, m_target, m_kind) = storedLayers(layers);
@@ -403,7 +404,7 @@ void LayerCalculatorWindow::dropHandOver()
     updateHandOverButtons();
 }
 
-void LayerCalculatorWindow::k_Nummerierung()
+void LayerCalculatorWindow::numberLayerRows()
 {
     const LayerTable layers = tableTexts();
     m_filling = true;
@@ -412,13 +413,13 @@ void LayerCalculatorWindow::k_Nummerierung()
     m_filling = false;
 }
 
-void LayerCalculatorWindow::BaustoffgruppeClick(int group)
+void LayerCalculatorWindow::selectMaterialGroup(int group)
 {
     m_groupButtons->button(group)->setChecked(true);
-    BT_werteEintragen(group);
+    listMaterialGroup(group);
 }
 
-void LayerCalculatorWindow::BT_werteEintragen(int group)
+void LayerCalculatorWindow::listMaterialGroup(int group)
 {
     const std::vector<CatalogMaterial> materials = m_catalog.group(group);
     m_catalogList->clearContents();
@@ -437,7 +438,7 @@ void LayerCalculatorWindow::BT_werteEintragen(int group)
     m_catalogList->setFocus();
 }
 
-void LayerCalculatorWindow::Einfuegen()
+void LayerCalculatorWindow::insertSelectedMaterial()
 {
     for (;;) {
         const auto row = firstEmptyRow(tableTexts());
@@ -470,7 +471,7 @@ void LayerCalculatorWindow::Einfuegen()
         m_table->item(*row - 1, 2)->setText(*answer);
         m_table->item(*row - 1, 3)->setText(lambda);
         m_filling = false;
-        AutoBerechnen();
+        recalculateLayers();
         m_catalogList->setFocus();
         return;
     }
@@ -491,8 +492,8 @@ void LayerCalculatorWindow::deleteLayer()
     LayerTable layers = tableTexts();
     deleteLayerRow(layers, m_selectedLayerRow == 0 ? 1 : m_selectedLayerRow);
     showTable(layers);
-    k_Nummerierung();
-    AutoBerechnen();
+    numberLayerRows();
+    recalculateLayers();
 }
 
 void LayerCalculatorWindow::deleteAllLayers()
@@ -500,25 +501,25 @@ void LayerCalculatorWindow::deleteAllLayers()
     if (!confirmed(kDeleteAllCaption, kDeleteAllQuestion))
         return;
     showTable(LayerTable{});
-    k_Nummerierung();
-    AutoBerechnen();
+    numberLayerRows();
+    recalculateLayers();
 }
 
 void LayerCalculatorWindow::openCopyDialog()
 {
     auto* dialog = new CopyLayersDialog(m_kind, this);
-    connect(dialog, &CopyLayersDialog::copyRequested, this, &LayerCalculatorWindow::Kopieren);
-    dialog->Startprozeduren(geometry());
+    connect(dialog, &CopyLayersDialog::copyRequested, this, &LayerCalculatorWindow::copyLayersFromKind);
+    dialog->placeAndFill(geometry());
 }
 
-void LayerCalculatorWindow::Kopieren(int sourceKind)
+void LayerCalculatorWindow::copyLayersFromKind(int sourceKind)
 {
     showTable(m_session.building.LayerTables.at(sourceKind - 1));
-    AutoBerechnen();
-    k_Nummerierung();
+    recalculateLayers();
+    numberLayerRows();
 }
 
-void LayerCalculatorWindow::Uebernehmen(bool closeAfter)
+void LayerCalculatorWindow::handOverLayerResult(bool closeAfter)
 {
     if (!m_result.valid || !m_handOver)
         return;
@@ -547,7 +548,7 @@ bool LayerCalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_catalogList && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0) {
-            Einfuegen();
+            insertSelectedMaterial();
             return true;
         }
     }

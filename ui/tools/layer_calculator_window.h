@@ -38,13 +38,13 @@ class LayerCalculatorWindow final : public QDialog
     // Works for `target` and component kind 1..4 from now on (the caller places the window); the sink takes
     // the hand-over (none: the hand-over buttons stay disabled). The first start opens the catalogue: false
     // when it is missing, after the message; the window has closed then.
-    bool Startprozeduren(LayerTarget target, int kind, HandOverSink sink);
+    bool placeAndFill(LayerTarget target, int kind, HandOverSink sink);
     // The target's layers changed behind the window (another building): shows them again.
-    void k_WerteEintragen();
+    void showStoredLayers();
     // The target's destination went away (the settings window closed): nothing can be handed over.
     void dropHandOver();
     // The copy dialog's choice: the building's layers of `sourceKind` replace the table.
-    void Kopieren(int sourceKind);
+    void copyLayersFromKind(int sourceKind);
 
     LayerTarget target() const { return m_target; }
     int kind() const { return m_kind; }
@@ -66,17 +66,17 @@ class LayerCalculatorWindow final : public QDialog
     QWidget* buildCatalogArea();
     QWidget* buildBottomButtons();
 
-    void WandClick(int kind);
-    void Form_Aendern();
-    void AutoBerechnen();
-    void k_Nummerierung();
-    void BaustoffgruppeClick(int group);
-    void BT_werteEintragen(int group);
-    void Einfuegen();
+    void selectComponentKind(int kind);
+    void showKindTexts();
+    void recalculateLayers();
+    void numberLayerRows();
+    void selectMaterialGroup(int group);
+    void listMaterialGroup(int group);
+    void insertSelectedMaterial();
     void deleteLayer();
     void deleteAllLayers();
     void openCopyDialog();
-    void Uebernehmen(bool close);
+    void handOverLayerResult(bool close);
     void advanceFromCell(int row, int column);
 
     LayerTable tableTexts() const;

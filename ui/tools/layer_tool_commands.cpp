@@ -23,7 +23,7 @@ LayerToolCommands::LayerToolCommands(Session& session, Dialogs& dialogs, MainWin
     // previous building's layers into it.
     connect(&m_window, &MainWindow::buildingShown, this, [this] {
         if (m_calculator && m_calculator->isVisible() && m_calculator->target().isBuilding())
-            m_calculator->k_WerteEintragen();
+            m_calculator->showStoredLayers();
     });
 }
 
@@ -74,7 +74,7 @@ void LayerToolCommands::open(LayerTarget target, int kind, std::function<void(co
         connect(m_calculator, &QDialog::finished, m_calculator, &QObject::deleteLater);
         m_window.registerAuxiliaryWindow(m_calculator);
     }
-    if (!m_calculator->Startprozeduren(target, kind, std::move(sink))) {
+    if (!m_calculator->placeAndFill(target, kind, std::move(sink))) {
         delete m_calculator;
         return;
     }
@@ -82,7 +82,7 @@ void LayerToolCommands::open(LayerTarget target, int kind, std::function<void(co
         placeToolWindow(*m_calculator, m_window, 20);
     m_calculator->show();
     raiseToolWindow(*m_calculator);
-    m_calculator->catalogList()->setFocus(); // a hidden window cannot take it in Startprozeduren
+    m_calculator->catalogList()->setFocus(); // a hidden window cannot take it in placeAndFill
 }
 
 void LayerToolCommands::handOverToBuilding(const LayerHandOver& handOver)

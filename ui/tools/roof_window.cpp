@@ -47,7 +47,7 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy)
 RoofWindow::RoofWindow(Session& session, Dialogs& dialogs, MainWindow& window)
     : QDialog(&window), m_session(session), m_dialogs(dialogs), m_window(window)
 {
-    setObjectName(QStringLiteral("RoofWindow"));
+    setObjectName(QStringLiteral("roofWindow"));
     setWindowTitle(QString::fromUtf8("Berechnung der Dachfläche"));
     setModal(false);
     buildLayout();
@@ -56,18 +56,18 @@ RoofWindow::RoofWindow(Session& session, Dialogs& dialogs, MainWindow& window)
     connect(m_heightOption, &QRadioButton::clicked, this, [this] { selectMode(true); });
     for (InputEdit* edit : {m_pitch, m_height})
         connect(edit, &QLineEdit::textEdited, m_calculate, [this] { m_calculate->setEnabled(true); });
-    connect(m_swap, &QPushButton::clicked, this, &RoofWindow::BitBtn3Click);
-    connect(m_calculate, &QPushButton::clicked, this, &RoofWindow::Berechnen);
-    connect(m_handOver, &QPushButton::clicked, this, &RoofWindow::bitbtn1Click);
+    connect(m_swap, &QPushButton::clicked, this, &RoofWindow::swapLengthAndWidth);
+    connect(m_calculate, &QPushButton::clicked, this, &RoofWindow::calculateFromEntry);
+    connect(m_handOver, &QPushButton::clicked, this, &RoofWindow::handOverRoof);
     connect(m_cancel, &QPushButton::clicked, this, &RoofWindow::reject);
 }
 
 void RoofWindow::buildLayout()
 {
     m_pitch = new InputEdit(InputEdit::Filter::Integer);
-    m_pitch->setObjectName(QStringLiteral("PitchEdit"));
+    m_pitch->setObjectName(QStringLiteral("pitchEdit"));
     m_height = new InputEdit(InputEdit::Filter::Real);
-    m_height->setObjectName(QStringLiteral("HeightEdit"));
+    m_height->setObjectName(QStringLiteral("heightEdit"));
     m_pitchOption = new QRadioButton(QString::fromUtf8("Dach&neigung:"));
     m_heightOption = new QRadioButton(QString::fromUtf8("Dach&höhe:"));
     m_pitchUnit = new QLabel(QString::fromUtf8("°"));
@@ -101,8 +101,8 @@ void RoofWindow::buildLayout()
     auto* check = new QGroupBox(QString::fromUtf8("Angaben überprüfen!"));
     m_length = new QLabel;
     m_width = new QLabel;
-    m_length->setObjectName(QStringLiteral("LengthLabel"));
-    m_width->setObjectName(QStringLiteral("WidthLabel"));
+    m_length->setObjectName(QStringLiteral("lengthLabel"));
+    m_width->setObjectName(QStringLiteral("widthLabel"));
     m_swap = new QPushButton(QStringLiteral("&Tauschen"));
     m_swap->setToolTip(QString::fromUtf8("Länge und Breite tauschen"));
     m_swap->setAutoDefault(false);
@@ -155,17 +155,17 @@ void RoofWindow::buildLayout()
     setTabOrder(m_height, m_swap);
 }
 
-void RoofWindow::Startprozeduren()
+void RoofWindow::placeAndFill()
 {
     placeToolWindow(*this, m_window, kTopOffset);
-    EingabenEinlesen();
+    fillRoofFromBuilding();
     show();
     raiseToolWindow(*this);
     // The fill chose the field to type in; showing the window must not move the focus elsewhere.
     (m_heightOption->isChecked() ? m_height : m_pitch)->setFocus();
 }
 
-void RoofWindow::EingabenEinlesen()
+void RoofWindow::fillRoofFromBuilding()
 {
     const BuildingRecord& b = m_session.building;
     showDimensions();
@@ -207,7 +207,7 @@ void RoofWindow::selectMode(bool byHeight)
     active->setFocus();
 }
 
-void RoofWindow::Berechnen()
+void RoofWindow::calculateFromEntry()
 {
     const bool byHeight = m_heightOption->isChecked();
     const RoofInput in{byHeight,
@@ -255,7 +255,7 @@ void RoofWindow::forgetResult()
     m_handOver->setEnabled(false);
 }
 
-void RoofWindow::BitBtn3Click()
+void RoofWindow::swapLengthAndWidth()
 {
     BuildingRecord& b = m_session.building;
     std::swap(b.BuildingLength, b.BuildingWidth);
@@ -267,7 +267,7 @@ void RoofWindow::BitBtn3Click()
     m_calculate->setFocus();
 }
 
-void RoofWindow::bitbtn1Click()
+void RoofWindow::handOverRoof()
 {
     if (!m_result)
         return;
@@ -291,7 +291,7 @@ void RoofWindow::bitbtn1Click()
     m_window.input(InputId::Length)->setText(formatNumber("%f", length));
     m_window.input(InputId::Width)->setText(formatNumber("%f", width));
     m_window.setLoadingBuilding(false);
-    m_window.DatenVollstaendig(true);
+    m_window.readAndCheckCompleteness(true);
 
     done(QDialog::Accepted);
     m_window.activateWindow();
@@ -302,7 +302,7 @@ void RoofWindow::reject()
 {
     QDialog::reject();
     // Brings a swap of length and width in the record back to the main window's fields.
-    m_window.DatenVollstaendig(true);
+    m_window.readAndCheckCompleteness(true);
 }
 
 } // namespace orv

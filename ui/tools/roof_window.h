@@ -31,9 +31,9 @@ class RoofWindow final : public QDialog
     RoofWindow(Session& session, Dialogs& dialogs, MainWindow& window);
 
     // Places the window over the main window, fills it from the record and shows it.
-    void Startprozeduren();
+    void placeAndFill();
     // Fills the window from the record; also when another building was opened while it is open.
-    void EingabenEinlesen();
+    void fillRoofFromBuilding();
 
     QRadioButton* pitchOption() const { return m_pitchOption; }
     QRadioButton* heightOption() const { return m_heightOption; }
@@ -57,9 +57,9 @@ class RoofWindow final : public QDialog
   private:
     void buildLayout();
     void selectMode(bool byHeight);
-    void Berechnen();
-    void BitBtn3Click();
-    void bitbtn1Click();
+    void calculateFromEntry();
+    void swapLengthAndWidth();
+    void handOverRoof();
     void showDimensions();
     void showResults(const RoofValues& roof);
     void clearResults();

@@ -32,25 +32,25 @@ constexpr int kColumnWidths[] = {50, 75, 75, 80};
 WindowAreaWindow::WindowAreaWindow(Session& session, Dialogs& dialogs, MainWindow& window)
     : QDialog(&window), m_session(session), m_dialogs(dialogs), m_window(window)
 {
-    setObjectName(QStringLiteral("WindowAreaWindow"));
+    setObjectName(QStringLiteral("windowAreaWindow"));
     setWindowTitle(QString::fromUtf8("Fensterfläche berechnen "));
     setModal(false);
     buildLayout();
 
     connect(m_list, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_filling && item->column() != kAreaColumn)
-            AutomatischesBerechnen();
+            recalculateWindowArea();
     });
-    connect(m_estimate, &QCheckBox::clicked, this, &WindowAreaWindow::CheckBox1Click);
-    connect(m_percent, &QLineEdit::textEdited, this, &WindowAreaWindow::AutomatischesBerechnen);
-    connect(m_handOver, &QPushButton::clicked, this, &WindowAreaWindow::BitBtn1Click);
+    connect(m_estimate, &QCheckBox::clicked, this, &WindowAreaWindow::estimateBoxClicked);
+    connect(m_percent, &QLineEdit::textEdited, this, &WindowAreaWindow::recalculateWindowArea);
+    connect(m_handOver, &QPushButton::clicked, this, &WindowAreaWindow::handOverWindowArea);
     connect(m_cancel, &QPushButton::clicked, this, &WindowAreaWindow::reject);
 }
 
 void WindowAreaWindow::buildLayout()
 {
     m_list = new QTableWidget(kWindowRows, 4);
-    m_list->setObjectName(QStringLiteral("WindowList"));
+    m_list->setObjectName(QStringLiteral("windowList"));
     m_list->setAccessibleName(QStringLiteral("Fensterliste"));
     m_list->setHorizontalHeaderLabels({QStringLiteral("Anzahl"), QStringLiteral("Breite [m]"),
                                        QString::fromUtf8("Höhe [m]"), QString::fromUtf8("Fläche [m²]")});
@@ -65,7 +65,7 @@ void WindowAreaWindow::buildLayout()
         m_list->setColumnWidth(column, kColumnWidths[column]);
     // Cells are typed through the key filter of the real-number inputs and counted at every key, not only
     // when the cell is left.
-    m_list->setItemDelegate(new LiveCellDelegate(m_list, Real_Press));
+    m_list->setItemDelegate(new LiveCellDelegate(m_list, filterRealKey));
     m_list->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -91,7 +91,7 @@ void WindowAreaWindow::buildLayout()
     estimateFrame->setFrameShape(QFrame::StyledPanel);
     m_estimate = new QCheckBox(QString::fromUtf8("&Fensterfläche Abschätzen"));
     m_percent = new QLineEdit;
-    m_percent->setObjectName(QStringLiteral("PercentEdit"));
+    m_percent->setObjectName(QStringLiteral("percentEdit"));
     m_percent->setAlignment(Qt::AlignRight);
     m_percent->setFixedWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("000,00")) + 16);
     m_percentCaption = new QLabel(QString::fromUtf8("Fenster&anteil an der freistehenden Wand:"));
@@ -111,8 +111,8 @@ void WindowAreaWindow::buildLayout()
     resultPanel->setFrameShadow(QFrame::Sunken);
     m_firstLine = new QLabel;
     m_secondLine = new QLabel;
-    m_firstLine->setObjectName(QStringLiteral("FirstLine"));
-    m_secondLine->setObjectName(QStringLiteral("SecondLine"));
+    m_firstLine->setObjectName(QStringLiteral("firstLine"));
+    m_secondLine->setObjectName(QStringLiteral("secondLine"));
     const int lineHeight = m_firstLine->fontMetrics().height();
     for (QLabel* line : {m_firstLine, m_secondLine}) {
         line->setMinimumHeight(lineHeight);
@@ -141,11 +141,11 @@ void WindowAreaWindow::buildLayout()
     setEstimateMode(false);
 }
 
-void WindowAreaWindow::Startprozeduren()
+void WindowAreaWindow::placeAndFill()
 {
     placeToolWindow(*this, m_window, kTopOffset);
     show();
-    werteEintragen();
+    refillFromBuilding();
     raiseToolWindow(*this);
 }
 
@@ -157,7 +157,7 @@ void WindowAreaWindow::determineWallArea()
                               text(InputId::GableArea), m_session.building.RoofSpaceHeated});
 }
 
-void WindowAreaWindow::werteEintragen()
+void WindowAreaWindow::refillFromBuilding()
 {
     determineWallArea();
     fillList();
@@ -186,7 +186,7 @@ void WindowAreaWindow::fillList()
             m_list->setCurrentCell(0, 0);
     }
     m_filling = false;
-    AutomatischesBerechnen();
+    recalculateWindowArea();
 }
 
 void WindowAreaWindow::setEstimateMode(bool estimate)
@@ -197,7 +197,7 @@ void WindowAreaWindow::setEstimateMode(bool estimate)
     m_list->setEnabled(!estimate);
 }
 
-void WindowAreaWindow::CheckBox1Click(bool ticked)
+void WindowAreaWindow::estimateBoxClicked(bool ticked)
 {
     BuildingRecord& b = m_session.building;
     if (ticked && !m_wallArea) {
@@ -233,7 +233,7 @@ WindowListTexts WindowAreaWindow::listTexts() const
     return rows;
 }
 
-void WindowAreaWindow::AutomatischesBerechnen()
+void WindowAreaWindow::recalculateWindowArea()
 {
     BuildingRecord& b = m_session.building;
     if (m_estimate->isChecked()) {
@@ -262,7 +262,7 @@ void WindowAreaWindow::showLines(const WindowAreaLines& lines)
     m_handOver->setEnabled(lines.handOver);
 }
 
-void WindowAreaWindow::BitBtn1Click()
+void WindowAreaWindow::handOverWindowArea()
 {
     m_session.building.HasWindowList = true;
     const float total = m_total;

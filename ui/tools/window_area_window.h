@@ -30,10 +30,10 @@ class WindowAreaWindow final : public QDialog
     WindowAreaWindow(Session& session, Dialogs& dialogs, MainWindow& window);
 
     // Places the window over the main window, fills it and shows it.
-    void Startprozeduren();
+    void placeAndFill();
     // Determines the free-standing wall area from the main window and fills the window from the record;
     // also when another building was opened while it is open.
-    void werteEintragen();
+    void refillFromBuilding();
 
     QTableWidget* list() const { return m_list; }
     QCheckBox* estimateBox() const { return m_estimate; }
@@ -54,10 +54,10 @@ class WindowAreaWindow final : public QDialog
     void determineWallArea();
     void fillList();
     void setEstimateMode(bool estimate);
-    void CheckBox1Click(bool ticked);
-    void AutomatischesBerechnen();
+    void estimateBoxClicked(bool ticked);
+    void recalculateWindowArea();
     void showLines(const WindowAreaLines& lines);
-    void BitBtn1Click();
+    void handOverWindowArea();
     WindowListTexts listTexts() const;
 
     Session& m_session;

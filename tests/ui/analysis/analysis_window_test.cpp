@@ -87,7 +87,7 @@ TEST_F(AnalysisWindowTest, CommandsSitInTheMenusAndOnTheToolBar)
     const QList<QAction*> view = menuOf("&Ansicht")->actions();
     ASSERT_TRUE(view.contains(show));
     EXPECT_EQ(view[view.indexOf(show) - 1], command("AEinzelergebnisse"));
-    EXPECT_TRUE(control<QToolBar>("ToolBar1")->actions().contains(show));
+    EXPECT_TRUE(control<QToolBar>("toolBar")->actions().contains(show));
 
     const QList<QAction*> file = menuOf("&Datei")->actions();
     QAction* preview = command("ASeitenansicht");
@@ -123,7 +123,7 @@ TEST_F(AnalysisWindowTest, FollowsEveryKeystrokeAndIsEmptyWithoutResults)
 
     // One more digit in Länge (12 -> 121 m) and the window has followed.
     type(InputId::Length, "1");
-    EXPECT_EQ(cell(w->loadTable(), 0, 1), text("Panel4"));
+    EXPECT_EQ(cell(w->loadTable(), 0, 1), text("buildingLoadPanel"));
     EXPECT_NE(cell(w->loadTable(), 0, 1), "9,76 kW");
     QTest::keyClick(edit(InputId::Length), Qt::Key_Backspace);
     EXPECT_EQ(cell(w->loadTable(), 0, 1), "9,76 kW");

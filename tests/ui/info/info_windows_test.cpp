@@ -109,7 +109,7 @@ TEST_F(InfoWindowsTest, ResetZeroesTheCountersAndTheyCountOn)
     session().file.AutoSaveCount = 4; // whether the option is on is not this test's concern
     display->refresh();
 
-    QTest::mouseClick(display->findChild<QPushButton*>("ResetButton"), Qt::LeftButton);
+    QTest::mouseClick(display->findChild<QPushButton*>("resetButton"), Qt::LeftButton);
     for (const char* counter : kStateCounterCaptions)
         EXPECT_EQ(shown(display, counter), "0") << counter;
 
@@ -130,7 +130,7 @@ TEST_F(InfoWindowsTest, StateDisplayPlacesItselfCollapsesAndShowsTheLiveValues)
     EXPECT_EQ(display->pos(),
               QPoint(std::max(main.left() - 170, window().screen()->availableGeometry().left()), main.top()));
     EXPECT_EQ(display->width(), StateDisplay::kCollapsedWidth);
-    auto* expand = display->findChild<QPushButton*>("ExpandButton");
+    auto* expand = display->findChild<QPushButton*>("expandButton");
     EXPECT_FALSE(expand->isChecked());
     EXPECT_FALSE(display->findChild<QLabel*>("Länge")->isVisible());
 

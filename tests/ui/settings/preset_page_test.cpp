@@ -193,7 +193,7 @@ TEST_F(PresetPageTest, TheLayerCalculatorHandsItsValueAndSummaryIntoThePreset)
     calculator->catalogList()->setCurrentCell(0, 1);
     dialogs.script.inputs.push_back(QStringLiteral("24"));
     QTest::keyClick(calculator->catalogList(), Qt::Key_F);
-    calculator->findChild<QPushButton*>("HandOverButton")->click();
+    calculator->findChild<QPushButton*>("handOverButton")->click();
     EXPECT_EQ(preset(N::KOuterWall)->text(), "2,42");
     EXPECT_EQ(presetText(N::KOuterWall)->text(), "24cm Kalksandstein 1800");
 

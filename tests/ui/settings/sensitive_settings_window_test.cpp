@@ -181,7 +181,7 @@ TEST_F(SensitiveSettingsTest, StandardThenCancelKeepsOnlyThePresetPassword)
     EXPECT_EQ(w->edit(F::AirDensity)->text(), "1,22");
     EXPECT_EQ(w->edit(F::GroundConductivity)->text(), "1,2");
     EXPECT_EQ(w->edit(F::OuterSurfaceResistance)->text(), "0,04");
-    EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isChecked());
+    EXPECT_FALSE(w->findChild<QCheckBox*>("startMaximizedBox")->isChecked());
     EXPECT_TRUE(w->passwordBox()->isChecked());
     EXPECT_EQ(w->focusWidget(), w->edit(F::LoadIncreasePercent));
     EXPECT_EQ(session().settings.PresetPassword, "KORVELIN"); // at once
@@ -206,7 +206,7 @@ TEST_F(SensitiveSettingsTest, SavingAnIncreaseRecalculatesAndShowsTheNoticeAtOnc
     typeExample1();
     ASSERT_TRUE(window().flags().ResultsValid);
     const float before = session().building.BuildingLoad;
-    EXPECT_FALSE(control("Panel12")->isVisible());
+    EXPECT_FALSE(control("loadIncreaseNotice")->isVisible());
 
     SensitiveSettingsWindow* w = openWindow();
     ASSERT_NE(w, nullptr);
@@ -219,10 +219,10 @@ TEST_F(SensitiveSettingsTest, SavingAnIncreaseRecalculatesAndShowsTheNoticeAtOnc
     EXPECT_EQ(session().settings.LoadIncreasePercent, 5);
     EXPECT_EQ(readSettingsFile(settingsFilePath(programDir()))->LoadIncreasePercent, 5);
     EXPECT_NEAR(session().building.BuildingLoad, before * 1.05, 1e-4);
-    EXPECT_EQ(text("Panel4"), "6,26 kW"); // 5,962 · 1,05
-    EXPECT_TRUE(control("Panel12")->isVisible());
-    EXPECT_EQ(text("Panel12"), "Erhöhung der gesamten Gebäudeheizlast um 5 %");
-    EXPECT_EQ(control("Panel4")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(text("buildingLoadPanel"), "6,26 kW"); // 5,962 · 1,05
+    EXPECT_TRUE(control("loadIncreaseNotice")->isVisible());
+    EXPECT_EQ(text("loadIncreaseNotice"), "Erhöhung der gesamten Gebäudeheizlast um 5 %");
+    EXPECT_EQ(control("buildingLoadPanel")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_TRUE(window().flags().ResultsValid);
     EXPECT_TRUE(dialogs.script.shown.empty()); // no enlargement question
 }
@@ -233,7 +233,7 @@ TEST_F(SensitiveSettingsTest, AConstantThatDoesNotConvertSavesNothing)
     typeExample1();
     const QByteArray record = encodeSettings(session().settings);
     const QByteArray file = settingsFile();
-    const QString load = text("Panel4");
+    const QString load = text("buildingLoadPanel");
 
     SensitiveSettingsWindow* w = openWindow();
     ASSERT_NE(w, nullptr);
@@ -250,8 +250,8 @@ TEST_F(SensitiveSettingsTest, AConstantThatDoesNotConvertSavesNothing)
     EXPECT_EQ(w->focusWidget(), w->edit(F::GroundConductivity));
     EXPECT_EQ(encodeSettings(session().settings), record);
     EXPECT_EQ(settingsFile(), file);
-    EXPECT_EQ(text("Panel4"), load);
-    EXPECT_FALSE(control("Panel12")->isVisible());
+    EXPECT_EQ(text("buildingLoadPanel"), load);
+    EXPECT_FALSE(control("loadIncreaseNotice")->isVisible());
 }
 
 TEST_F(SensitiveSettingsTest, ChangedEnlargementOffersToEndTheProgram)

@@ -98,7 +98,7 @@ TEST_F(SettingsWindowTest, SavingRoundsZWritesTheFileAndRecalculatesTheBuilding)
     start();
     typeExample1();
     ASSERT_TRUE(window().flags().ResultsValid);
-    const QString before = text("Panel3");
+    const QString before = text("transmissionLoadPanel");
     open(Qt::Key_F8);
     retypeField(values(F::RoomTemperature), "22");
     retypeField(values(F::VentilationShare), "0,55");
@@ -109,9 +109,9 @@ TEST_F(SettingsWindowTest, SavingRoundsZWritesTheFileAndRecalculatesTheBuilding)
     EXPECT_FLOAT_EQ(session().building.VentilationShare, 0.6f);
     EXPECT_FLOAT_EQ(storedSettings().DefaultVentilationShare, 0.4f);
     EXPECT_EQ(session().building.RoomTemperature, 22);
-    EXPECT_EQ(text("TemperatureLine"), temperatureLine(22, -12));
+    EXPECT_EQ(text("temperatureLine"), temperatureLine(22, -12));
     EXPECT_TRUE(window().flags().ResultsValid);
-    EXPECT_NE(text("Panel3"), before) << "recalculated with the warmer room";
+    EXPECT_NE(text("transmissionLoadPanel"), before) << "recalculated with the warmer room";
 }
 
 TEST_F(SettingsWindowTest, StandardValuesAskWhetherTheOpenBuildingTakesThemToo)
@@ -158,7 +158,7 @@ TEST_F(SettingsWindowTest, CancelReloadsTheFileAndResetsAutoCalculation)
 {
     start();
     ASSERT_TRUE(session().settings.AutoCalcAtStart);
-    control<QAbstractButton>("CheckBox1")->click(); // AutoBerechnen off in the main window
+    control<QAbstractButton>("autoCalcCheckBox")->click(); // AutoBerechnen off in the main window
     ASSERT_FALSE(window().flags().AutoCalcActive);
     open(Qt::Key_F10);
     retypeField(preset(PresetNumber::KOuterWall), "0,3");
@@ -208,7 +208,7 @@ TEST_F(SettingsWindowTest, TheCloseBoxOnlyHidesButClosingAllWindowsEndsIt)
 TEST_F(SettingsWindowTest, DoubleClickOnTheTemperatureLineOpensTheValues)
 {
     start();
-    QTest::mouseDClick(control("TemperatureLine"), Qt::LeftButton);
+    QTest::mouseDClick(control("temperatureLine"), Qt::LeftButton);
     ASSERT_NE(settingsWindow(), nullptr);
     EXPECT_EQ(page(), settingsWindow()->valuesPage());
 }

@@ -58,12 +58,12 @@ TEST_F(KRConversionWindowTest, MenuCommandHandsOverToTheFloorAndThenTheWall)
     EXPECT_EQ(kr->rEdit()->text(), "1,83");
     EXPECT_FALSE(kr->firstLine()->isVisible());
     ASSERT_TRUE(kr->handOverButton()->isEnabled());
-    const QString before = text("Panel4");
+    const QString before = text("buildingLoadPanel");
 
     kr->handOverButton()->click();
     EXPECT_EQ(edit(InputId::RFloor)->text(), "1,83");
     EXPECT_FLOAT_EQ(session().building.RFloor, 1.83f);
-    EXPECT_NE(text("Panel4"), before); // the building was calculated again
+    EXPECT_NE(text("buildingLoadPanel"), before); // the building was calculated again
     EXPECT_TRUE(kr->isVisible());
     EXPECT_EQ(kr->target(), KRTarget::WallAfterFloor);
     EXPECT_EQ(kr->handOverButton()->text(), "&In AW Übernehmen");
@@ -75,7 +75,7 @@ TEST_F(KRConversionWindowTest, MenuCommandHandsOverToTheFloorAndThenTheWall)
 
 TEST_F(KRConversionWindowTest, KKeyInAnRFieldChoosesItsTarget)
 {
-    control<QAbstractButton>("RadioButton4")->click();
+    control<QAbstractButton>("cellarHeatedOption")->click();
     toolKey(InputId::RGroundWall, 'k');
     KRConversionWindow* kr = current();
     ASSERT_NE(kr, nullptr);

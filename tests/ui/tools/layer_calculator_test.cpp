@@ -115,8 +115,8 @@ TEST_F(LayerCalculatorTest, F3OpensTheOuterWallWithGroupOneListed)
     activateCalculator();
     EXPECT_TRUE(calculator()->isVisible());
     EXPECT_EQ(calculator()->windowTitle(), "k-Wert-Berechner: Außenwand für aktuelles Gebäude");
-    EXPECT_EQ(part<QLabel>("TableLabel")->text(), "Wandaufbau d&er Außenwand:");
-    EXPECT_EQ(part<QLabel>("SurfaceResistances")->text(), "Ri=0,13 / Ra=0,04");
+    EXPECT_EQ(part<QLabel>("tableLabel")->text(), "Wandaufbau d&er Außenwand:");
+    EXPECT_EQ(part<QLabel>("surfaceResistances")->text(), "Ri=0,13 / Ra=0,04");
     EXPECT_TRUE(part<QAbstractButton>("KindButton1")->isChecked());
     EXPECT_TRUE(part<QAbstractButton>("GroupButton1")->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), calculator()->catalogList());
@@ -127,8 +127,8 @@ TEST_F(LayerCalculatorTest, F3OpensTheOuterWallWithGroupOneListed)
     EXPECT_EQ(list->item(1, 1)->text(), "Kalksandstein 1800");
     EXPECT_EQ(list->item(1, 2)->text(), "1800");
     EXPECT_EQ(list->item(1, 3)->text(), "0,990");
-    EXPECT_FALSE(part<QPushButton>("HandOverButton")->isEnabled());
-    EXPECT_FALSE(part<QPushButton>("HandOverCloseButton")->isEnabled());
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
+    EXPECT_FALSE(part<QPushButton>("handOverCloseButton")->isEnabled());
 
     // A group the catalogue lacks shows an empty list.
     part<QAbstractButton>("GroupButton4")->click();
@@ -174,28 +174,28 @@ TEST_F(LayerCalculatorTest, HandOverReachesTheInputAndRecalculatesTheBuilding)
     EXPECT_EQ(QApplication::focusWidget(), calculator()->catalogList());
 
     session().file.BuildingModified = false;
-    part<QPushButton>("HandOverButton")->click();
+    part<QPushButton>("handOverButton")->click();
     EXPECT_EQ(edit(InputId::KOuterWall)->text(), "0,85");
     EXPECT_FLOAT_EQ(session().building.KOuterWall, 0.85f);
     EXPECT_FLOAT_EQ(session().results.LossOuterWall, lossBefore * 0.85f / 0.5f);
     EXPECT_TRUE(session().file.BuildingModified);
-    EXPECT_EQ(text("StatusText"), "k- bzw. R-Wert wurde übernommen.");
+    EXPECT_EQ(text("statusText"), "k- bzw. R-Wert wurde übernommen.");
     EXPECT_TRUE(calculator()->isVisible());
 }
 
 TEST_F(LayerCalculatorTest, GroundWallHandsOverRWithoutSurfaceResistancesAndCloses)
 {
     startWithCatalog();
-    control<QAbstractButton>("RadioButton4")->click(); // heated cellar
+    control<QAbstractButton>("cellarHeatedOption")->click(); // heated cellar
     QTest::mouseDClick(edit(InputId::RGroundWall), Qt::LeftButton);
     activateCalculator();
     EXPECT_EQ(calculator()->kind(), 3);
-    EXPECT_EQ(part<QPushButton>("HandOverCloseButton")->text(), "R in AW übernehmen+&Schließen");
+    EXPECT_EQ(part<QPushButton>("handOverCloseButton")->text(), "R in AW übernehmen+&Schließen");
     EXPECT_TRUE(part<QLineEdit>("RField")->font().bold());
     EXPECT_FALSE(part<QLineEdit>("KField")->font().bold());
     insertLayer(1, "24");
     EXPECT_EQ(field("KField"), "0,85"); // the equivalent k with Ri and Ra
-    part<QPushButton>("HandOverCloseButton")->click();
+    part<QPushButton>("handOverCloseButton")->click();
     EXPECT_EQ(edit(InputId::RGroundWall)->text(), "1,00");
     EXPECT_FLOAT_EQ(session().building.RGroundWall, 1.0f);
     QApplication::processEvents();
@@ -217,7 +217,7 @@ TEST_F(LayerCalculatorTest, InsertRefusalsAndQuestions)
     // An unreadable thickness asks again; cancelling then inserts nothing.
     selectMaterial(2);
     dialogs.script.inputs = {QStringLiteral("zwölf"), std::nullopt};
-    part<QPushButton>("InsertButton")->click();
+    part<QPushButton>("insertButton")->click();
     EXPECT_EQ(dialogs.script.shown.back().text, "Fehlerhafte Eingabe.");
     EXPECT_EQ(dialogs.script.inputPrompts.size(), 2);
     EXPECT_TRUE(cell(1, 1).isEmpty());
@@ -278,14 +278,14 @@ TEST_F(LayerCalculatorTest, TypingRecalculatesAtEveryKeyAndShowsInputErrors)
 
     // "2-4" passes the filter but is no number.
     typeIntoCell(1, 2, "2-4");
-    EXPECT_TRUE(part<QLabel>("InputError")->isVisible());
+    EXPECT_TRUE(part<QLabel>("inputError")->isVisible());
     EXPECT_EQ(table()->palette().color(QPalette::Base), QColor(Qt::red));
     EXPECT_TRUE(field("KField").isEmpty());
-    EXPECT_FALSE(part<QPushButton>("HandOverButton")->isEnabled());
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
     typeIntoCell(1, 2, "24");
-    EXPECT_FALSE(part<QLabel>("InputError")->isVisible());
+    EXPECT_FALSE(part<QLabel>("inputError")->isVisible());
     EXPECT_NE(table()->palette().color(QPalette::Base), QColor(Qt::red));
-    EXPECT_TRUE(part<QPushButton>("HandOverButton")->isEnabled());
+    EXPECT_TRUE(part<QPushButton>("handOverButton")->isEnabled());
 
     // Every key counts, not only the finished cell.
     table()->setCurrentCell(0, 2);
@@ -321,13 +321,13 @@ TEST_F(LayerCalculatorTest, DeletingMovesTheRowsBelowUp)
 
     dialogs.script.answers = {MessageAnswer::No};
     table()->setCurrentCell(1, 1);
-    part<QPushButton>("DeleteButton")->click();
+    part<QPushButton>("deleteButton")->click();
     EXPECT_EQ(dialogs.script.shown.back().caption, "Löschen einer Schicht");
     EXPECT_EQ(cell(2, 2), "2");
 
     dialogs.script.answers = {MessageAnswer::Yes};
     table()->setCurrentCell(1, 1);
-    part<QPushButton>("DeleteButton")->click();
+    part<QPushButton>("deleteButton")->click();
     EXPECT_EQ(numbers(), QStringList({"1", "2", "3", "", ""}));
     EXPECT_EQ(cell(2, 2), "3");
     EXPECT_EQ(cell(3, 2), "4");
@@ -335,11 +335,11 @@ TEST_F(LayerCalculatorTest, DeletingMovesTheRowsBelowUp)
     EXPECT_FLOAT_EQ(calculator()->result().thickness, 8.0f);
 
     dialogs.script.answers = {MessageAnswer::Yes};
-    part<QPushButton>("DeleteAllButton")->click();
+    part<QPushButton>("deleteAllButton")->click();
     EXPECT_EQ(dialogs.script.shown.back().text, "Sollen alle Schichten des Bauteils gelöscht werden?");
     EXPECT_EQ(numbers(), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(storedBuildingLayers(1), LayerTable{});
-    EXPECT_FALSE(part<QPushButton>("HandOverButton")->isEnabled());
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
 }
 
 TEST_F(LayerCalculatorTest, EachKindKeepsItsLayersInTheBuilding)
@@ -419,25 +419,25 @@ TEST_F(LayerCalculatorTest, CopyDialogTakesAnotherKindsLayers)
     }
 
     part<QAbstractButton>("KindButton2")->click();
-    part<QPushButton>("CopyButton")->click();
+    part<QPushButton>("copyButton")->click();
     auto* dialog = calculator()->findChild<CopyLayersDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Kopieren in aktuellen k-Wert");
     EXPECT_EQ(dialog->selectedKind(), 1);
-    dialog->findChild<QPushButton*>("CopyButton")->click();
+    dialog->findChild<QPushButton*>("copyButton")->click();
     EXPECT_EQ(cell(1, 1), "Kalksandstein 1800");
     EXPECT_EQ(storedBuildingLayers(2)[ThicknessColumn][0], "17,5");
-    EXPECT_TRUE(part<QPushButton>("HandOverButton")->isEnabled());
+    EXPECT_TRUE(part<QPushButton>("handOverButton")->isEnabled());
 
     // From an empty kind: the table empties and there is no result.
-    part<QPushButton>("CopyButton")->click();
+    part<QPushButton>("copyButton")->click();
     QApplication::processEvents();
     dialog = calculator()->findChild<CopyLayersDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->option(4)->setChecked(true);
     QTest::mouseDClick(dialog->option(4), Qt::LeftButton);
     EXPECT_EQ(numbers(), QStringList({"", "", "", "", ""}));
-    EXPECT_FALSE(part<QPushButton>("HandOverButton")->isEnabled());
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
 }
 
 TEST_F(LayerCalculatorTest, PresetTargetStoresInTheSettingsAndHandsOverTheSummary)
@@ -459,24 +459,24 @@ TEST_F(LayerCalculatorTest, PresetTargetStoresInTheSettingsAndHandsOverTheSummar
     EXPECT_EQ(storedBuildingLayers(1)[NameColumn][0], "Kalksandstein 1800");
 
     // The copy comes from the building's layers even here.
-    calculator()->Kopieren(1);
+    calculator()->copyLayersFromKind(1);
     EXPECT_EQ(cell(1, 1), "Kalksandstein 1800");
-    part<QPushButton>("HandOverButton")->click();
+    part<QPushButton>("handOverButton")->click();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].target, LayerTarget::preset(2));
     EXPECT_EQ(received[0].value, "2,42");
     EXPECT_EQ(received[0].summary, "24cm Kalksandstein 1800");
     EXPECT_EQ(edit(InputId::KOuterWall)->text(), "") << "a preset's value never reaches the building";
-    EXPECT_EQ(text("StatusText"), "k- bzw. R-Wert wurde übernommen.");
+    EXPECT_EQ(text("statusText"), "k- bzw. R-Wert wurde übernommen.");
 
     app->layerTool().presetFieldsClosed();
-    EXPECT_FALSE(part<QPushButton>("HandOverButton")->isEnabled());
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
 
     // Opened from the main window again, it shows the building's layers.
     openCalculator();
     EXPECT_EQ(calculator()->target(), LayerTarget::building());
     EXPECT_EQ(cell(1, 1), "Kalksandstein 1800");
-    EXPECT_TRUE(part<QPushButton>("HandOverButton")->isEnabled());
+    EXPECT_TRUE(part<QPushButton>("handOverButton")->isEnabled());
 }
 
 TEST_F(LayerCalculatorTest, KeyboardAndScreenReader)

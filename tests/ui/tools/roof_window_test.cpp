@@ -20,7 +20,7 @@ class RoofWindowTest : public GeometryToolsTest
     {
         start();
         typeExample1();
-        control<QAbstractButton>("RadioButton2")->click();
+        control<QAbstractButton>("roofSpaceHeatedOption")->click();
     }
 
     RoofWindow* open()
@@ -44,9 +44,9 @@ class RoofWindowTest : public GeometryToolsTest
 TEST_F(RoofWindowTest, CommandFollowsTheRoofSpaceAndNeedsLengthAndWidth)
 {
     EXPECT_TRUE(command("ADach")->isEnabled());
-    control<QAbstractButton>("RadioButton1")->click();
+    control<QAbstractButton>("roofSpaceUnheatedOption")->click();
     EXPECT_FALSE(command("ADach")->isEnabled());
-    control<QAbstractButton>("RadioButton2")->click();
+    control<QAbstractButton>("roofSpaceHeatedOption")->click();
 
     retype(InputId::Width, "");
     dialogs.script.shown.clear();
@@ -90,7 +90,7 @@ TEST_F(RoofWindowTest, PitchHandOverReachesTheMainWindowAndRecalculates)
     EXPECT_EQ(roof->gableAreaField()->text(), "32,0 m²");
     ASSERT_TRUE(roof->handOverButton()->isEnabled());
     EXPECT_TRUE(roof->handOverButton()->hasFocus());
-    EXPECT_EQ(text("Panel4"), ""); // the heated roof space still lacks its values
+    EXPECT_EQ(text("buildingLoadPanel"), ""); // the heated roof space still lacks its values
 
     roof->handOverButton()->click();
     EXPECT_FALSE(roof->isVisible());
@@ -107,7 +107,7 @@ TEST_F(RoofWindowTest, PitchHandOverReachesTheMainWindowAndRecalculates)
     EXPECT_EQ(b.RoofPitch, 45);
     EXPECT_NEAR(b.RoofHeight, 4.0f, 1e-5);
     EXPECT_FLOAT_EQ(b.RoofArea, 113.1f);
-    EXPECT_NE(text("Panel4"), "");
+    EXPECT_NE(text("buildingLoadPanel"), "");
 
     // Reopened, it shows what was handed over.
     open();

@@ -75,7 +75,7 @@ TEST_F(WindowAreaWindowTest, FreshListAndItsHeaders)
 TEST_F(WindowAreaWindowTest, ListHandOverReachesTheMainWindowAndRecalculates)
 {
     typeExample1();
-    ASSERT_EQ(text("Panel4"), "5,96 kW");
+    ASSERT_EQ(text("buildingLoadPanel"), "5,96 kW");
     WindowAreaWindow* w = open();
     typeExampleList(w);
     EXPECT_EQ(cell(w, 0, 1), "1,01"); // the point became a comma
@@ -92,8 +92,8 @@ TEST_F(WindowAreaWindowTest, ListHandOverReachesTheMainWindowAndRecalculates)
     EXPECT_EQ(edit(InputId::WindowArea)->text(), "9,89");
     EXPECT_FLOAT_EQ(session().building.WindowArea, 9.89f);
     EXPECT_TRUE(session().building.HasWindowList);
-    EXPECT_NE(text("Panel4"), "5,96 kW");
-    EXPECT_NE(text("Panel4"), "");
+    EXPECT_NE(text("buildingLoadPanel"), "5,96 kW");
+    EXPECT_NE(text("buildingLoadPanel"), "");
     QApplication::setActiveWindow(&window());
     EXPECT_TRUE(edit(InputId::WindowArea)->hasFocus());
 
@@ -211,7 +211,7 @@ TEST_F(WindowAreaWindowTest, CancelKeepsTheEntriesButNotTheArea)
 TEST_F(WindowAreaWindowTest, RefillDeterminesTheWallAreaAgain)
 {
     typeExample1();
-    control<QAbstractButton>("RadioButton2")->click();
+    control<QAbstractButton>("roofSpaceHeatedOption")->click();
     type(InputId::GableArea, "32");
     WindowAreaWindow* w = open();
     EXPECT_EQ(w->wallArea(), 230.0f);
