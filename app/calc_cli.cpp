@@ -35,9 +35,17 @@ const char* kUsage =
     "  --settings DATEI         Konstanten, Erhöhung und Bearbeiter aus dieser Einstellungsdatei;\n"
     "                           ohne gelten die Werkseinstellungen\n"
     "  --text                   je Datei eine kurze Zusammenfassung statt JSON\n"
-    "  --analysis               jede JSON-Zeile enthält die Auswertung (Verluste, Heizlast über θa)\n"
-    "  --heat-pump T1:P1,T2:P2  zwei Datenblattpunkte einer Wärmepumpe (°C:kW, Dezimalpunkt);\n"
-    "                           schließt --analysis ein\n"
+    "  --analysis               jede JSON-Zeile enthält die Auswertung (Verluste, Auslegungsblatt)\n"
+    "  --heat-pump T1:P1,T2:P2  zwei Datenblattpunkte einer Wärmepumpe (°C:kW, Dezimalpunkt)\n"
+    "  --heating-limit T        Heizgrenztemperatur in °C (ganze Zahl)\n"
+    "  --thermal-bridge U       Wärmebrückenzuschlag in W/(m²K)\n"
+    "  --hot-water KW           Warmwasserzuschlag in kW\n"
+    "  --lockout H              Sperrzeit des Netzbetreibers in Stunden am Tag\n"
+    "  --consumption BRENNSTOFF:MENGE[:WIRKUNGSGRAD[:STUNDEN[:WARMWASSERANTEIL]]]\n"
+    "                           Verbrauchsabgleich (gas-kwh, gas-m3, oil-l, lpg-l, pellets-kg,\n"
+    "                           district-kwh, power-kwh)\n"
+    "                           Diese Optionen ersetzen die Werte des Auslegungsblatts der Datei\n"
+    "                           (Dezimalpunkt) und schließen --analysis ein.\n"
     "  --report AUSGABE.pdf     schreibt den Berechnungsbericht einer Gebäudedatei als PDF\n"
     "  --compare REF VAR        vergleicht zwei Gebäudedateien (ein JSON-Objekt mit den Unterschieden;\n"
     "                           mit --text eine Tabelle, mit --report die Seite Variantenvergleich)\n"
@@ -85,7 +93,7 @@ void appendNumber(std::string& out, const char* name, float value)
     out += ",\"";
     out += name;
     out += "\":";
-    appendJsonFloat(out, value);
+    appendJsonNumber(out, value);
 }
 
 const char* statusName(CalcStatus status)
@@ -114,6 +122,7 @@ struct FileResult
     CalcOutcome outcome;
     BuildingRecord record;
     CalculationResults results;
+    DesignInputs design; // the sheet stored with the building
 };
 
 std::string jsonObject(const FileResult& f)
@@ -145,13 +154,13 @@ FileResult readAndCalculate(const QByteArray& path, const SettingsRecord& settin
 {
     FileResult f;
     f.path = QFile::decodeName(path); // bytes that are no valid text show as U+FFFD
-    QFile file;
-    std::optional<BuildingRecord> record;
-    if (openByNativeName(file, path))
-        record = decodeBuilding(file.read(BuildingRecord::Size));
-    if (record) {
+    std::optional<BuildingFileContents> contents;
+    if (const auto bytes = readBuildingFileBytes(path))
+        contents = decodeBuildingFile(*bytes);
+    if (contents) {
         f.readable = true;
-        f.record = std::move(*record);
+        f.record = std::move(contents->record);
+        f.design = contents->design.inputs;
         f.outcome = calculateStoredBuilding(f.record, settings, f.results);
     }
     return f;
@@ -214,7 +223,7 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
     bool text = false;
     bool analysis = false;
     bool compare = false;
-    std::optional<HeatPumpPoints> heatPump;
+    DesignOptions design;
     QList<QByteArray> files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString a = QFile::decodeName(arguments[i]);
@@ -237,12 +246,12 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
             analysis = true;
         } else if (a == QLatin1String("--compare")) {
             compare = true;
-        } else if (a == QLatin1String("--heat-pump")) {
-            if (++i == arguments.size() ||
-                !(heatPump = parseHeatPumpOption(QFile::decodeName(arguments[i])))) {
-                std::fputs("orvenna-calc: --heat-pump braucht zwei Punkte T1:P1,T2:P2 mit verschiedenen "
-                           "Temperaturen (°C) und Heizleistungen (kW)\n",
-                           err);
+        } else if (isDesignOption(a)) {
+            const std::optional<QString> error =
+                ++i == arguments.size() ? parseDesignOption(a, QString(), design)
+                                        : parseDesignOption(a, QFile::decodeName(arguments[i]), design);
+            if (error) {
+                std::fprintf(err, "orvenna-calc: %s\n", error->toUtf8().constData());
                 return 2;
             }
             analysis = true;
@@ -253,10 +262,6 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
         } else {
             files << arguments[i];
         }
-    }
-    if (analysis && text) {
-        std::fputs("orvenna-calc: --analysis gibt es nur für die JSON-Ausgabe, nicht mit --text\n", err);
-        return 2;
     }
     if (compare && (analysis || files.size() != 2)) {
         std::fputs(analysis
@@ -301,9 +306,14 @@ int runCalcCli(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* er
         if (!f.readable)
             exitCode = 1;
         std::string line = text ? textSummary(f) : jsonLine(f);
-        if (analysis && !text && f.readable && f.outcome.status == CalcStatus::Ok)
-            line.insert(line.size() - 2,
-                        analysisJson(analysisFigures(f.record, settings, f.results, heatPump)));
+        if (analysis && f.readable && f.outcome.status == CalcStatus::Ok) {
+            const AnalysisFigures figures =
+                analysisFigures(f.record, settings, f.results, design.appliedTo(f.design));
+            if (text)
+                line += analysisText(figures);
+            else
+                line.insert(line.size() - 2, analysisJson(figures));
+        }
         std::fwrite(line.data(), 1, line.size(), out);
     }
     return exitCode;

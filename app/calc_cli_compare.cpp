@@ -23,16 +23,16 @@ std::string differenceJson(const BuildingRecord& reference, const CalculationRes
         out += '"';
         out += before[i].name;
         out += "\":{\"reference\":";
-        appendJsonFloat(out, before[i].value);
+        appendJsonNumber(out, before[i].value);
         out += ",\"variant\":";
-        appendJsonFloat(out, after[i].value);
+        appendJsonNumber(out, after[i].value);
         out += ",\"change\":";
-        appendJsonFloat(out, static_cast<float>(change));
+        appendJsonNumber(out, static_cast<float>(change));
         out += ",\"percent\":";
         if (before[i].value == 0)
             out += "null";
         else
-            appendJsonFloat(out, static_cast<float>(change / before[i].value * 100.0));
+            appendJsonNumber(out, static_cast<float>(change / before[i].value * 100.0));
         out += '}';
     }
     out += '}';

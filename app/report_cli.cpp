@@ -20,14 +20,16 @@ namespace orv {
 
 namespace {
 
-const char* kReportUsage = "Aufruf: orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf DATEI.orv\n"
-                           "Schreibt den Berechnungsbericht einer Gebäudedatei als PDF (A4, eine Seite).\n"
-                           "--settings liefert Konstanten, Erhöhung und Bearbeiter; ohne gelten die "
-                           "Werkseinstellungen.\n"
-                           "--analysis [--heat-pump T1:P1,T2:P2] fügt die Auswertung als zweite Seite an.\n"
-                           "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf --compare "
-                           "REFERENZ.orv VARIANTE.orv\n"
-                           "Schreibt die Seite Variantenvergleich der beiden Gebäudedateien als PDF.\n";
+const char* kReportUsage =
+    "Aufruf: orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf DATEI.orv\n"
+    "Schreibt den Berechnungsbericht einer Gebäudedatei als PDF (A4, eine Seite).\n"
+    "--settings liefert Konstanten, Erhöhung und Bearbeiter; ohne gelten die "
+    "Werkseinstellungen.\n"
+    "--analysis fügt die Auswertung mit dem Auslegungsblatt der Datei als zweite Seite "
+    "an;\nihre Optionen (--heat-pump usw.) wie bei --analysis ohne --report.\n"
+    "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf --compare "
+    "REFERENZ.orv VARIANTE.orv\n"
+    "Schreibt die Seite Variantenvergleich der beiden Gebäudedateien als PDF.\n";
 
 int usageError(std::FILE* err, const char* reason)
 {
@@ -90,7 +92,7 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
     QStringList files;
     bool analysis = false;
     bool compare = false;
-    std::optional<HeatPumpPoints> heatPump;
+    DesignOptions design;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -109,14 +111,16 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
             analysis = true;
         } else if (a == QLatin1String("--compare")) {
             compare = true;
-        } else if (a == QLatin1String("--heat-pump")) {
-            if (++i == arguments.size() || !(heatPump = parseHeatPumpOption(arguments[i])))
-                return usageError(err, "--heat-pump braucht zwei Punkte T1:P1,T2:P2 mit verschiedenen "
-                                       "Temperaturen (°C) und Heizleistungen (kW)");
+        } else if (isDesignOption(a)) {
+            const auto error =
+                parseDesignOption(a, ++i == arguments.size() ? QString() : arguments[i], design);
+            if (error)
+                return usageError(err, error->toUtf8().constData());
             analysis = true;
         } else if (a.startsWith(QLatin1String("--"))) {
             return usageError(
-                err, "mit --report sind nur --settings, --analysis, --heat-pump und --compare erlaubt");
+                err,
+                "mit --report sind nur --settings, --analysis mit seinen Optionen und --compare erlaubt");
         } else {
             files << a;
         }
@@ -144,12 +148,13 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
         return writeComparisonReport(argc, argv, files, session.settings, reportPath, err);
 
     const QString& buildingPath = files.front();
-    auto record = readBuildingFile(buildingPath);
+    auto record = readBuildingFileContents(buildingPath);
     if (!record) {
         printError(err, buildingPath + kUnreadable);
         return 1;
     }
-    session.building = std::move(*record);
+    session.building = std::move(record->record);
+    session.design = design.appliedTo(std::move(record->design.inputs));
     const CalcOutcome outcome = calculateStoredBuilding(session.building, session.settings, session.results);
     if (outcome.status != CalcStatus::Ok || !outcome.resultsValid) {
         printError(err, buildingPath + QStringLiteral(": kein Bericht, ") + calculationRefusalText(outcome));
@@ -161,7 +166,7 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
     ReportPage secondPage;
     if (analysis)
         secondPage =
-            [figures = analysisFigures(session.building, session.settings, session.results, heatPump),
+            [figures = analysisFigures(session.building, session.settings, session.results, session.design),
              &session](ReportCanvas& canvas) { drawAnalysisPage(canvas, session.building, figures); };
     const QByteArray pdf = calculationReportPdf(session, shortDateToday(), secondPage);
     return writePdf(err, reportPath, pdf) ? 0 : 1;

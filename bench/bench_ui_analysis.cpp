@@ -1,7 +1,9 @@
 // The analysis window open beside the main window: one keystroke into Länge of worked example 2 runs the
-// whole road of the main window and then the window's update — the analysis (a load line of 34 points
-// through the formula core, the heat-pump check), both tables, and the window drawn with both pictures. The
-// keystroke without the window open is measured alongside, so the difference is the window's cost. The
+// whole road of the main window and then the window's update — the analysis (the design sheet's load line,
+// the heat-pump check), both tables, and the window drawn with both pictures. The keystroke without the
+// window open is measured alongside, so the difference is the window's cost. A keystroke into the design
+// sheet (Warmwasserzuschlag) recalculates only the sheet over the same calculation and marks the building
+// changed; it must stay under 1 ms. The
 // drawing goes into an image: the offscreen platform's copy of a changed window to its screen costs about
 // 2 ms for any widget, however small, and is not the window's.
 
@@ -46,7 +48,8 @@ enum class Drawn
     Whole     // ... and the whole window drawn, tables, inputs and frames included
 };
 
-void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::Nothing)
+void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::Nothing,
+                bool intoSheet = false)
 {
     QTemporaryDir dir;
     const QString programDir = dir.path() + QLatin1Char('/');
@@ -54,6 +57,10 @@ void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::N
     orv::SettingsRecord settings = orv::shippedDefaultSettings(programDir);
     settings.ShowWelcomeWindow = false;
     settings.DefaultOutdoorTemperature = -14;
+    // Into the sheet the recalculation alone is timed: keeping the last building writes a file (with its
+    // flush to disk) after any change, in the sheet as in the main window.
+    if (intoSheet)
+        settings.AutoSave = false;
     orv::saveSettings(settings, programDir, dialogs);
 
     orv::Application application(programDir, dialogs);
@@ -79,13 +86,18 @@ void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::N
     if (analysis)
         pictures = {analysis->findChild<QWidget*>(QStringLiteral("lossBars")),
                     analysis->findChild<QWidget*>(QStringLiteral("loadChart"))};
-    orv::InputEdit* length = window.input(Length);
+    orv::InputEdit* length =
+        intoSheet ? analysis->designEdit(orv::DesignField::HotWater) : window.input(Length);
+    if (intoSheet)
+        length->setText(QStringLiteral("1"));
     length->setFocus();
     length->end(false);
 
     std::vector<double> seconds;
     bool digit = true;
-    QString previous = analysis ? analysis->loadTable()->item(0, 1)->text() : QString();
+    // The load at the design point follows Länge; the heat pump's demand follows the hot water.
+    const int watched = intoSheet ? 2 : 1;
+    QString previous = analysis ? analysis->loadTable()->item(0, watched)->text() : QString();
     for (auto _ : state) {
         const auto begin = Clock::now();
         QTest::keyClick(length, digit ? Qt::Key_1 : Qt::Key_Backspace);
@@ -100,7 +112,7 @@ void keystrokes(benchmark::State& state, bool windowOpen, Drawn drawn = Drawn::N
         state.SetIterationTime(elapsed);
         seconds.push_back(elapsed);
         if (analysis) {
-            const QString now = analysis->loadTable()->item(0, 1)->text();
+            const QString now = analysis->loadTable()->item(0, watched)->text();
             if (now == previous) {
                 state.SkipWithError("the analysis did not follow the keystroke");
                 return;
@@ -133,8 +145,23 @@ void BM_KeystrokeWithAnalysisWindowDrawnWhole(benchmark::State& state)
     keystrokes(state, true, Drawn::Whole);
 }
 
+void BM_KeystrokeInDesignSheet(benchmark::State& state)
+{
+    keystrokes(state, true, Drawn::Nothing, true);
+}
+
+void BM_KeystrokeInDesignSheetDrawnWhole(benchmark::State& state)
+{
+    keystrokes(state, true, Drawn::Whole, true);
+}
+
 } // namespace
 
+BENCHMARK(BM_KeystrokeInDesignSheet)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInDesignSheetDrawnWhole)
+    ->UseManualTime()
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeWithoutAnalysisWindow)
     ->UseManualTime()
     ->Iterations(1000)

@@ -248,6 +248,13 @@ void BuildingEditor::keyTyped(QChar key, bool counted)
         ++m_counters.KeyPressCount;
 }
 
+void BuildingEditor::buildingChangedOutsideInputs()
+{
+    m_session.file.BuildingModified = true;
+    if (m_session.settings.AutoSave && !m_flags.StartingUp && m_saveLastBuilding)
+        m_saveLastBuilding();
+}
+
 void BuildingEditor::resetCounters()
 {
     m_counters = RoadCounters{.LastKey = m_counters.LastKey};

@@ -127,6 +127,9 @@ class BuildingEditor final : public BuildingView
     void checkInputs(bool saveLast);
     // The increase of the load changed.
     void showLoadIncrease();
+    // A part of the building kept outside the inputs changed (the design sheet): the building counts as
+    // modified and is kept as the last building, as after a complete input.
+    void buildingChangedOutsideInputs();
 
     const EditorFlags& flags() const { return m_flags; }
     const RoadCounters& counters() const { return m_counters; }

@@ -59,6 +59,7 @@ void presentNewBuilding(Session& session, BuildingView& view)
     file.CurrentFileName = QString::fromUtf8(kNewBuildingName);
     view.showFileNameInCaption(bracketed(file.CurrentFileName));
     resetToNewBuilding(session.building, settings);
+    session.design = {};
     file.BuildingOpened = file.BuildingSaved = file.BuildingModified = file.foreignFile = false;
     view.setStoreysFollowHeight(true);
     view.setLoadingBuilding(false);

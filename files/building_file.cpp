@@ -7,26 +7,75 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace orv {
 
-bool isLongerThanBuildingFile(const QString& path)
+std::optional<QByteArray> readBuildingFileBytes(const QByteArray& nativeName)
 {
-    return QFileInfo(path).size() > BuildingRecord::Size;
+#ifdef Q_OS_UNIX
+    // A building file is read on every open and by the batch calculation for each of thousands of files:
+    // QFile would add two status calls and a second read to the three a plain read needs.
+    const int fd = ::open(nativeName.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // One buffer a thread, kept: a fresh one of this size would cost the allocator two more calls a file.
+    thread_local std::vector<char> buffer(static_cast<std::size_t>(kBuildingFileBuffer));
+    ssize_t got = 0;
+    do
+        got = ::read(fd, buffer.data(), buffer.size());
+    while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got < 0)
+        return std::nullopt;
+    return QByteArray(buffer.data(), static_cast<qsizetype>(got));
+#else
+    QFile file(QFile::decodeName(nativeName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(kBuildingFileBuffer);
+#endif
+}
+
+std::optional<BuildingFileContents> decodeBuildingFile(const QByteArray& bytes)
+{
+    auto record = decodeBuilding(bytes);
+    if (!record)
+        return std::nullopt;
+    BuildingFileContents contents{std::move(*record), {}};
+    // A file that fills the buffer goes on beyond it: whatever follows is no block of ours.
+    contents.design = bytes.size() >= kBuildingFileBuffer
+                          ? DesignBlock{DesignBlockState::Foreign, {}, 0}
+                          : decodeDesignBlock(QByteArrayView(bytes).sliced(BuildingRecord::Size));
+    return contents;
+}
+
+std::optional<BuildingFileContents> readBuildingFileContents(const QString& path)
+{
+    const auto bytes = readBuildingFileBytes(QFile::encodeName(path));
+    if (!bytes)
+        return std::nullopt;
+    return decodeBuildingFile(*bytes);
 }
 
 std::optional<BuildingRecord> readBuildingFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto contents = readBuildingFileContents(path);
+    if (!contents)
         return std::nullopt;
-    return decodeBuilding(file.read(BuildingRecord::Size));
+    return std::move(contents->record);
 }
 
-bool writeBuildingFile(const QString& path, const BuildingRecord& record)
+bool writeBuildingFile(const QString& path, const BuildingRecord& record, const DesignInputs& design)
 {
-    return writeFileAtomically(path, encodeBuilding(record));
+    return writeFileAtomically(path, encodeBuilding(record) + encodeDesignBlock(design));
 }
 
 QString displayName(const QString& path)

@@ -34,6 +34,26 @@ Message unreadableByPathMessage(const QString& path)
             QStringLiteral("Information"), MessageIcon::Information, MessageButtons::Ok};
 }
 
+// Tells what a building file carries beyond its record. Returns whether the file is foreign: read, but
+// never written over.
+bool reportDesignBlock(Dialogs& dialogs, const QString& path, const DesignBlock& design)
+{
+    if (design.state == DesignBlockState::Broken)
+        dialogs.show(
+            {QStringLiteral("Die Auslegungsdaten (Wärmepumpe, Verbrauchsabgleich) der Datei ") + path +
+                 QStringLiteral(" konnten nicht gelesen werden; es gelten die Vorgabewerte.\rSie wird "
+                                "nicht überschrieben: Speichern fragt nach einem neuen Dateinamen."),
+             QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok});
+    else if (design.state == DesignBlockState::Foreign)
+        dialogs.show(foreignFileMessage(path));
+    else if (design.valuesOutOfRange > 0)
+        dialogs.show({QStringLiteral("Die Datei ") + path +
+                          QStringLiteral(" enthält Auslegungswerte außerhalb ihres Bereichs; für sie "
+                                         "gelten die Vorgabewerte."),
+                      QStringLiteral("Hinweis!"), MessageIcon::Information, MessageButtons::Ok});
+    return design.state == DesignBlockState::Broken || design.state == DesignBlockState::Foreign;
+}
+
 // The designation is proposed with its extension, so that a "." inside it is not taken for one,
 // and without "/", which the dialog would take for a folder.
 QString proposedFileName(const BuildingRecord& b)
@@ -105,17 +125,18 @@ OpenOutcome BuildingFiles::openWithFileDialog()
     file.CurrentFilePath = *chosen;
     file.CurrentFileName = displayName(*chosen);
     // Read whole before anything is replaced: a short file leaves the reset record untouched.
-    auto record = readBuildingFile(*chosen);
-    if (!record) {
+    auto contents = readBuildingFileContents(*chosen);
+    if (!contents) {
         m_dialogs.show(kReadError);
         return OpenOutcome::Failed;
     }
-    m_session.building = std::move(*record);
+    m_session.building = std::move(contents->record);
+    m_session.design = std::move(contents->design.inputs);
     showBuilding();
     file.BuildingOpened = true;
     addCurrentFileToRecentFiles();
     m_view.showFileNameInCaption(bracketed(file.CurrentFileName));
-    showOpened(*chosen);
+    showOpened(*chosen, contents->design);
     return OpenOutcome::Opened;
 }
 
@@ -126,18 +147,19 @@ OpenOutcome BuildingFiles::openFileToOpen()
     resetBuilding();
     FileState& file = m_session.file;
     const QString path = file.FileToOpen;
-    auto record = readBuildingFile(path);
-    if (!record) {
+    auto contents = readBuildingFileContents(path);
+    if (!contents) {
         m_dialogs.show(unreadableByPathMessage(path));
         return OpenOutcome::Failed;
     }
-    m_session.building = std::move(*record);
+    m_session.building = std::move(contents->record);
+    m_session.design = std::move(contents->design.inputs);
     showBuilding();
     file.BuildingOpened = true;
     file.CurrentFilePath = path;
     file.CurrentFileName = displayName(path);
     m_view.showFileNameInCaption(bracketed(file.CurrentFileName));
-    showOpened(path);
+    showOpened(path, contents->design);
     return OpenOutcome::Opened;
 }
 
@@ -177,7 +199,7 @@ void BuildingFiles::saveBuildingAs()
         saved.BuildingName = designationFromFileName(*chosen);
         saved.HasBuildingInfo = true;
     }
-    if (!writeBuildingFile(*chosen, saved)) {
+    if (!writeBuildingFile(*chosen, saved, m_session.design)) {
         m_dialogs.show(kWriteError);
         file.BuildingSaved = false;
         return;
@@ -199,7 +221,7 @@ void BuildingFiles::saveToCurrentFile()
         file.BuildingSaved = false;
         return;
     }
-    if (!writeBuildingFile(file.CurrentFilePath, m_session.building)) {
+    if (!writeBuildingFile(file.CurrentFilePath, m_session.building, m_session.design)) {
         m_dialogs.show(kWriteError);
         file.BuildingSaved = false;
         return;
@@ -218,12 +240,10 @@ void BuildingFiles::showSaved()
     m_view.showFileNameInCaption(bracketed(file.CurrentFileName));
 }
 
-void BuildingFiles::showOpened(const QString& path)
+void BuildingFiles::showOpened(const QString& path, const DesignBlock& design)
 {
     m_view.setStatusText(QStringLiteral(" Geöffnet: ") + path);
-    m_session.file.foreignFile = isLongerThanBuildingFile(path);
-    if (m_session.file.foreignFile)
-        m_dialogs.show(foreignFileMessage(path));
+    m_session.file.foreignFile = reportDesignBlock(m_dialogs, path, design);
 }
 
 void BuildingFiles::addCurrentFileToRecentFiles()
@@ -259,7 +279,7 @@ void BuildingFiles::saveLastBuildingAfterChange()
 bool BuildingFiles::writeLastBuilding()
 {
     m_session.building.LastBuildingDate = shortDateToday().left(8);
-    if (!writeBuildingFile(autoSavePath(), m_session.building)) {
+    if (!writeBuildingFile(autoSavePath(), m_session.building, m_session.design)) {
         m_dialogs.show({QStringLiteral("Fehler beim automatischen Speichern der Berechnung. "
                                        "(Datenträgerzugriffsfehler)\rDas Auto-Speichern wird abgeschaltet "
                                        "(unter Einstellungen-Allgemein wieder anschaltbar)."),
@@ -309,14 +329,13 @@ std::optional<QString> chooseBuildingFile(Dialogs& dialogs, const QString& folde
 
 std::optional<BuildingRecord> readBuildingBeside(const QString& path, PickedFrom from, Dialogs& dialogs)
 {
-    auto record = readBuildingFile(path);
-    if (!record) {
+    auto contents = readBuildingFileContents(path);
+    if (!contents) {
         dialogs.show(from == PickedFrom::FileDialog ? kReadError : unreadableByPathMessage(path));
         return std::nullopt;
     }
-    if (isLongerThanBuildingFile(path))
-        dialogs.show(foreignFileMessage(path));
-    return record;
+    reportDesignBlock(dialogs, path, contents->design);
+    return std::move(contents->record);
 }
 
 QString commandLineFile(const QStringList& arguments)

@@ -10,6 +10,7 @@
 namespace orv {
 
 class BuildingView;
+struct DesignBlock;
 class Dialogs;
 struct Session;
 
@@ -74,7 +75,7 @@ class BuildingFiles
     bool saveAllowed() const;
     void showSaved();
     // After a successful open: the status line, and a file that is no building file of ours.
-    void showOpened(const QString& path);
+    void showOpened(const QString& path, const DesignBlock& design);
 
     Session& m_session;
     Dialogs& m_dialogs;

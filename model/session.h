@@ -2,6 +2,7 @@
 
 #include "model/building_record.h"
 #include "model/calculation_results.h"
+#include "model/design_inputs.h"
 #include "model/file_state.h"
 #include "model/settings_record.h"
 
@@ -16,6 +17,7 @@ struct Session
 {
     QString programDir; // with its trailing separator
     BuildingRecord building;
+    DesignInputs design; // the heat-pump design sheet, kept in the building file after the record
     SettingsRecord settings;
     CalculationResults results;
     FileState file;

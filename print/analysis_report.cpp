@@ -47,7 +47,7 @@ class Plot
 {
   public:
     Plot(const ReportFrame& frame, double t0, double t1, const Axis& load)
-        : m_left(frame.x + 170), m_right(frame.x + frame.width - 40), m_top(frame.y + 90),
+        : m_left(frame.x + 170), m_right(frame.x + frame.width - 40), m_top(frame.y + 130),
           m_bottom(frame.y + frame.height - 130), m_t0(t0), m_t1(t1), m_load(load)
     {
     }
@@ -85,6 +85,18 @@ void dashedLine(ReportCanvas& canvas, int x1, int y1, int x2, int y2)
     }
 }
 
+void dottedLine(ReportCanvas& canvas, int x1, int y1, int x2, int y2)
+{
+    constexpr double dash = 10, gap = 18;
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    for (double s = 0; s < length; s += dash + gap) {
+        const double e = std::min(length, s + dash);
+        canvas.line(
+            x1 + int(std::lround((x2 - x1) * s / length)), y1 + int(std::lround((y2 - y1) * s / length)),
+            x1 + int(std::lround((x2 - x1) * e / length)), y1 + int(std::lround((y2 - y1) * e / length)));
+    }
+}
+
 void marker(ReportCanvas& canvas, int x, int y, std::uint32_t rgb)
 {
     canvas.fill(x - 16, y - 16, 32, 32, rgb);
@@ -93,40 +105,42 @@ void marker(ReportCanvas& canvas, int x, int y, std::uint32_t rgb)
 
 void drawLossBars(ReportCanvas& canvas, const ReportFrame& frame, const AnalysisFigures& figures)
 {
-    constexpr int rowHeight = 80, barHeight = 50, captionWidth = 480, valueWidth = 420;
-    const auto sorted = figures.analysis.losses.largestFirst();
+    constexpr int captionWidth = 480, valueWidth = 420;
+    // Room for the thermal bridges' bar, so that the bars keep their size when it comes and goes.
+    const int rowHeight = frame.height / (kLossParts + 1);
+    const int barHeight = rowHeight * 5 / 8;
+    const std::vector<LossItem> sorted = figures.losses.largestFirst();
     const std::vector<LossLine> lines = lossLines(figures);
     const double largest = std::max(1.0, double(sorted.front().watts));
     const int barLeft = frame.x + captionWidth;
     const int barSpace = frame.width - captionWidth - valueWidth;
-    for (int i = 0; i < kLossParts; ++i) {
-        const int y = frame.y + i * rowHeight;
-        canvas.text(frame.x, y + 8, kFont, 35, lines[i].caption);
+    const int textTop = (rowHeight - 40) / 2;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const int y = frame.y + int(i) * rowHeight;
+        canvas.text(frame.x, y + textTop, kFont, 35, lines[i].caption);
         const int length = int(std::lround(std::max(0.0, double(sorted[i].watts)) / largest * barSpace));
         if (length > 0)
             canvas.fill(barLeft, y + (rowHeight - barHeight) / 2, length, barHeight, kBarColour);
-        canvas.text(barLeft + length + 20, y + 8, kFont, 35,
+        canvas.text(barLeft + length + 20, y + textTop, kFont, 35,
                     lines[i].watts + QStringLiteral("   ") + lines[i].share);
     }
-    canvas.line(barLeft, frame.y, barLeft, frame.y + kLossParts * rowHeight);
+    canvas.line(barLeft, frame.y, barLeft, frame.y + int(sorted.size()) * rowHeight);
 }
 
 void drawLoadChart(ReportCanvas& canvas, const ReportFrame& frame, const AnalysisFigures& figures)
 {
-    const std::vector<LoadPoint>& line = figures.analysis.loadLine;
-    if (line.empty())
+    if (!figures.design)
         return;
-    const double t0 = line.front().outside;
-    const double t1 = figures.analysis.roomTemperature;
-    double low = 0, high = 0;
-    for (const LoadPoint& p : line) {
-        low = std::min(low, double(p.load));
-        high = std::max(high, double(p.load));
-    }
-    if (figures.pump)
+    const DesignFigures& d = *figures.design;
+    const double t0 = d.outsideTemperature;
+    const double t1 = std::max(figures.roomTemperature, d.heatingLimit);
+    const bool demandDiffers = d.hotWater > 0 || d.lockout > 0;
+    const std::optional<HeatPumpPoints>& pump = d.pump;
+    double low = 0, high = std::max(d.designLoad, d.requiredCapacity);
+    if (pump)
         for (double t : {t0, t1}) {
-            low = std::min(low, figures.pump->capacityAt(t));
-            high = std::max(high, figures.pump->capacityAt(t));
+            low = std::min(low, pump->capacityAt(t));
+            high = std::max(high, pump->capacityAt(t));
         }
     const Axis load = roundAxis(low, high, 6);
     const Plot plot(frame, t0, t1, load);
@@ -151,30 +165,47 @@ void drawLoadChart(ReportCanvas& canvas, const ReportFrame& frame, const Analysi
 
     // Legend.
     const int legendY = frame.y + 20;
-    canvas.line(plot.left() + 100, legendY + 16, plot.left() + 200, legendY + 16);
-    canvas.text(plot.left() + 220, legendY, kFont, 32, QStringLiteral("Gebäudeheizlast QN"));
-    if (figures.pump) {
-        dashedLine(canvas, plot.left() + 700, legendY + 16, plot.left() + 800, legendY + 16);
-        canvas.text(plot.left() + 820, legendY, kFont, 32, QStringLiteral("Heizleistung der Wärmepumpe"));
+    int legendX = plot.left() + 100;
+    canvas.line(legendX, legendY + 16, legendX + 100, legendY + 16);
+    canvas.text(legendX + 120, legendY, kFont, 32, QStringLiteral("Gebäudeheizlast"));
+    legendX += 500;
+    if (demandDiffers) {
+        dottedLine(canvas, legendX, legendY + 16, legendX + 100, legendY + 16);
+        canvas.text(legendX + 120, legendY, kFont, 32, QStringLiteral("Bedarf der Wärmepumpe"));
+        legendX += 620;
+    }
+    if (pump) {
+        // Beside the others while there is room, else in a second row.
+        const int x = demandDiffers ? plot.left() + 100 : legendX;
+        const int y = demandDiffers ? legendY + 50 : legendY;
+        dashedLine(canvas, x, y + 16, x + 100, y + 16);
+        canvas.text(x + 120, y, kFont, 32, QStringLiteral("Heizleistung der Wärmepumpe"));
     }
 
-    for (std::size_t i = 1; i < line.size(); ++i)
-        canvas.line(plot.x(line[i - 1].outside), plot.y(line[i - 1].load), plot.x(line[i].outside),
-                    plot.y(line[i].load));
-    const LoadPoint& design = line.front();
-    marker(canvas, plot.x(design.outside), plot.y(design.load), 0x000000);
-    canvas.text(plot.x(design.outside) + 30, plot.y(design.load) - 10, kFont, 32,
-                QStringLiteral("QN = ") + loadText(design.load));
+    // Both lines bend only at the heating limit: three points draw them.
+    const double corners[] = {t0, double(d.heatingLimit), t1};
+    for (int i = 1; i < 3; ++i) {
+        if (corners[i] <= corners[i - 1])
+            continue;
+        canvas.line(plot.x(corners[i - 1]), plot.y(d.loadAt(corners[i - 1])), plot.x(corners[i]),
+                    plot.y(d.loadAt(corners[i])));
+        if (demandDiffers)
+            dottedLine(canvas, plot.x(corners[i - 1]), plot.y(d.demandAt(corners[i - 1])), plot.x(corners[i]),
+                       plot.y(d.demandAt(corners[i])));
+    }
+    marker(canvas, plot.x(t0), plot.y(d.designLoad), 0x000000);
+    canvas.text(plot.x(t0) + 30, plot.y(d.designLoad) - 10, kFont, 32,
+                (d.thermalBridgeLoad > 0 ? QStringLiteral("QN* = ") : QStringLiteral("QN = ")) +
+                    loadText(d.designLoad));
 
-    if (!figures.pump)
+    if (!pump)
         return;
-    dashedLine(canvas, plot.x(t0), plot.y(figures.pump->capacityAt(t0)), plot.x(t1),
-               plot.y(figures.pump->capacityAt(t1)));
-    if (!figures.check || !figures.check->bivalencePoint)
+    dashedLine(canvas, plot.x(t0), plot.y(pump->capacityAt(t0)), plot.x(t1), plot.y(pump->capacityAt(t1)));
+    if (!d.pumpFigures || d.pumpFigures->bivalence != Bivalence::Point)
         return;
-    const double tb = *figures.check->bivalencePoint;
+    const double tb = d.pumpFigures->bivalencePoint;
     const int xb = plot.x(tb);
-    const int yb = plot.y(figures.pump->capacityAt(tb));
+    const int yb = plot.y(pump->capacityAt(tb));
     dashedLine(canvas, xb, yb, xb, plot.bottom());
     marker(canvas, xb, yb, kBivalenceColour);
     canvas.text(xb + 30, yb + 20, kFont, 32, QStringLiteral("Bivalenzpunkt ") + temperatureText(tb));
@@ -199,19 +230,29 @@ void drawAnalysisPage(ReportCanvas& canvas, const BuildingRecord& building, cons
 {
     drawFurtherPageTitle(canvas, QStringLiteral("Auswertung"));
     if (building.HasBuildingInfo && !building.BuildingName.isEmpty())
-        canvas.text(150, 240, kFont, 40, QStringLiteral("Bezeichnung: ") + building.BuildingName);
+        canvas.text(150, 230, kFont, 40, QStringLiteral("Bezeichnung: ") + building.BuildingName);
 
-    canvas.text(150, 320, kFont, 50, QStringLiteral("Verteilung der Wärmeverluste"));
+    canvas.text(150, kLossBarsFrame.y - 70, kFont, 50, QStringLiteral("Verteilung der Wärmeverluste"));
     drawLossBars(canvas, kLossBarsFrame, figures);
-    canvas.text(150, 980, kFont, 50, QStringLiteral("Heizlast über der Außentemperatur"));
+    canvas.text(150, kLoadChartFrame.y - 60, kFont, 50, QStringLiteral("Heizlast über der Außentemperatur"));
     drawLoadChart(canvas, kLoadChartFrame, figures);
 
-    int y = kLoadChartFrame.y + kLoadChartFrame.height + 40;
-    for (const FigureLine& line : figureLines(figures)) {
-        canvas.text(250, y, kFont, 35, line.caption + QLatin1Char(':'));
-        canvas.text(1310, y, kFont, 35, line.value);
-        y += 55;
-    }
+    // Two columns: what decided QN and the sheet's inputs on the left, the figures on the right.
+    constexpr int top = kLoadChartFrame.y + kLoadChartFrame.height + 30, step = 34, size = 28;
+    const auto column = [&](int x, int valueX, int y, const QString& heading,
+                            const std::vector<FigureLine>& lines) {
+        canvas.text(x, y, kFont, 36, heading);
+        y += step + 8;
+        for (const FigureLine& line : lines) {
+            canvas.text(x, y, kFont, size, line.caption + QLatin1Char(':'));
+            canvas.text(valueX, y, kFont, size, line.value);
+            y += step;
+        }
+        return y + 12;
+    };
+    const int below = column(150, 720, top, QStringLiteral("Randbedingungen"), figures.conditions);
+    column(150, 720, below, QStringLiteral("Auslegung"), designInputLines(figures));
+    column(1000, 1560, top, QStringLiteral("Kennwerte"), figureLines(figures));
 
     drawFurtherPageFoot(canvas);
 }

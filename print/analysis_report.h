@@ -21,8 +21,8 @@ struct ReportFrame
 };
 
 // The frames the page uses; the window keeps their proportions.
-inline constexpr ReportFrame kLossBarsFrame{150, 400, 1650, 480};
-inline constexpr ReportFrame kLoadChartFrame{150, 1050, 1650, 1050};
+inline constexpr ReportFrame kLossBarsFrame{150, 370, 1650, 455};
+inline constexpr ReportFrame kLoadChartFrame{150, 930, 1650, 860};
 
 void drawLossBars(ReportCanvas& canvas, const ReportFrame& frame, const AnalysisFigures& figures);
 void drawLoadChart(ReportCanvas& canvas, const ReportFrame& frame, const AnalysisFigures& figures);
@@ -32,7 +32,8 @@ void drawLoadChart(ReportCanvas& canvas, const ReportFrame& frame, const Analysi
 void drawFurtherPageTitle(ReportCanvas& canvas, const QString& title);
 void drawFurtherPageFoot(ReportCanvas& canvas);
 
-// The report's second page: a title block like the first page's, both pictures and the figures as text.
+// The report's second page: a title block like the first page's, both pictures, the boundary conditions
+// that decided the load, the design sheet's inputs and the figures as text.
 void drawAnalysisPage(ReportCanvas& canvas, const BuildingRecord& building, const AnalysisFigures& figures);
 
 } // namespace orv

@@ -99,7 +99,8 @@ TEST_F(ReportCliTest, AnalysisAddsTheSecondPage)
     const QString second = text.section(QLatin1Char('\f'), 1);
     for (const char* expected :
          {"Auswertung", "Verteilung der Wärmeverluste", "Heizlast über der Außentemperatur",
-          "Bivalenzpunkt:", "-7,7 °C", "66,0 %", "kvz Orvenna"})
+          "Bivalenzpunkt:", "-8,1 °C", "66,0 %", "Randbedingungen",
+          "Normaußentemperatur θa:", "Heizgrenztemperatur θHG:", "kvz Orvenna"})
         EXPECT_TRUE(second.contains(QString::fromUtf8(expected))) << expected;
 
     run({QStringLiteral("--report"), pdf, QStringLiteral("--heat-pump"), QStringLiteral("2:8,2:10"),

@@ -5,6 +5,7 @@
 #include "files/building_file.h"
 #include "files/building_files.h"
 #include "files/settings_file.h"
+#include "model/design_inputs.h"
 #include "model/german_numbers.h"
 #include "support/fake_building_view.h"
 #include "support/file_size_limit.h"

@@ -106,6 +106,79 @@ TEST_F(BuildingFilesTest, SaveWithUnreadableInputsWritesNothing)
     EXPECT_EQ(decodeBuilding(bytesOf(path("Haus.orv")))->BuildingLength, 12.3f);
 }
 
+TEST_F(BuildingFilesTest, DesignSheetTravelsWithTheBuilding)
+{
+    typeHouse();
+    saveAs(path("Standard.orv"));
+    const QByteArray bare = bytesOf(path("Standard.orv"));
+    EXPECT_EQ(bare, encodeBuilding(session.building)) << "a default sheet adds not one byte";
+
+    session.design.hotWater = 1.5;
+    session.design.pumpP1 = 8;
+    session.design.pumpP2 = 10;
+    session.design.fuel = Fuel::OilL;
+    session.design.amount = 1800;
+    const DesignInputs typed = session.design;
+    saveAs(path("Haus.orv"));
+    const QByteArray withSheet = bytesOf(path("Haus.orv"));
+    EXPECT_EQ(withSheet.left(BuildingRecord::Size), bare) << "older readers still find the record first";
+    EXPECT_EQ(withSheet.mid(BuildingRecord::Size), encodeDesignBlock(typed));
+
+    // Automatic saving keeps it too.
+    view.type(Width, QStringLiteral("9"));
+    EXPECT_EQ(decodeBuildingFile(bytesOf(path("AutoSave.orv")))->design.inputs, typed);
+
+    dialogs.answers.push_back(MessageAnswer::No);
+    files.startNewBuilding();
+    EXPECT_EQ(session.design, DesignInputs()) << "a new building starts with the defaults";
+
+    const std::size_t notices = dialogs.shown.size();
+    openWithDialog(path("Haus.orv"));
+    EXPECT_EQ(session.design, typed);
+    EXPECT_EQ(dialogs.shown.size(), notices) << "our own longer file is no foreign file";
+    EXPECT_FALSE(session.file.foreignFile);
+    session.design.hotWater = 2;
+    files.saveBuilding();
+    EXPECT_EQ(dialogs.fileRequests.size(), 3u) << "quick-saved over";
+    EXPECT_EQ(decodeBuildingFile(bytesOf(path("Haus.orv")))->design.inputs.hotWater, 2.0);
+}
+
+TEST_F(BuildingFilesTest, DamagedDesignBlockOpensWithDefaultsAndIsNeverSavedOver)
+{
+    BuildingRecord stored = session.building;
+    stored.BuildingLength = 7;
+    const QByteArray broken = encodeBuilding(stored) + QByteArray("ORVX\x40\0\0\0{\"hotWater\":2}", 22);
+    ASSERT_TRUE(writeBytes(path("kaputt.orv"), broken));
+    session.design.hotWater = 3; // from the building before
+    openWithDialog(path("kaputt.orv"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              QStringLiteral("Die Auslegungsdaten (Wärmepumpe, Verbrauchsabgleich) der Datei ") +
+                  path("kaputt.orv") +
+                  QStringLiteral(" konnten nicht gelesen werden; es gelten die Vorgabewerte.\rSie wird nicht "
+                                 "überschrieben: Speichern fragt nach einem neuen Dateinamen."));
+    EXPECT_EQ(textOf(view.inputs, Length), QStringLiteral("7,00"));
+    EXPECT_EQ(session.design, DesignInputs());
+    EXPECT_TRUE(session.file.foreignFile);
+    dialogs.files.push_back(std::nullopt);
+    files.saveBuilding();
+    EXPECT_EQ(dialogs.fileRequests.back().title, QStringLiteral("Gebäudedatei speichern"));
+    EXPECT_EQ(bytesOf(path("kaputt.orv")), broken);
+
+    // A readable block with values out of range: one notice, the rest of the sheet, and ours to save.
+    DesignInputs good;
+    good.lockout = 4;
+    QByteArray block = encodeDesignBlock(good);
+    block.replace("\"lockout\":4", "\"lockout\":4,\"hotWater\":99,\"thermalBridge\":-1");
+    block[4] = char(block.size() - 8);
+    ASSERT_TRUE(writeBytes(path("weit.orv"), encodeBuilding(stored) + block));
+    openWithDialog(path("weit.orv"));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.shown[1].text.contains(QStringLiteral("außerhalb ihres Bereichs")));
+    EXPECT_EQ(session.design, good);
+    EXPECT_FALSE(session.file.foreignFile);
+}
+
 TEST_F(BuildingFilesTest, OpenReadsOneRecordAndRefusesShortFiles)
 {
     BuildingRecord stored = session.building;

@@ -123,13 +123,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.PlausibilityChecks = in.ConsumeBool();
     settings.LoadIncreasePercent = in.ConsumeIntegralInRange(0, 100);
     settings.EditorName = fuzzText(in);
-    std::optional<HeatPumpPoints> pump;
+    // The sheet as the window, the file and the command line let it be: every value within its range.
+    DesignInputs sheet;
+    const auto within = [&in](const InputRange& range) {
+        return in.ConsumeFloatingPointInRange(range.low, range.high);
+    };
     if (in.ConsumeBool()) {
-        HeatPumpPoints p;
-        for (double* v : {&p.t1, &p.p1, &p.t2, &p.p2})
-            *v = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-30.0, 30.0)
-                                  : in.ConsumeFloatingPoint<double>();
-        pump = p;
+        sheet.pumpT1 = within(kPumpTemperatureRange);
+        sheet.pumpP1 = within(kPumpCapacityRange);
+        sheet.pumpT2 = within(kPumpTemperatureRange);
+        sheet.pumpP2 = within(kPumpCapacityRange);
+    }
+    if (in.ConsumeBool()) {
+        sheet.heatingLimit = in.ConsumeIntegralInRange(-60, 40);
+        sheet.thermalBridge = within(kThermalBridgeRange);
+        sheet.hotWater = within(kHotWaterRange);
+        sheet.lockout = within(kLockoutRange);
+    }
+    if (in.ConsumeBool()) {
+        sheet.fuel = Fuel(in.ConsumeIntegralInRange(0, kFuels - 1));
+        sheet.amount = within(kAmountRange);
+        sheet.efficiency = within(kEfficiencyRange);
+        sheet.hours = within(kHoursRange);
+        sheet.hotWaterShare = within(kHotWaterShareRange);
     }
     edit(in, building);
 
@@ -143,13 +159,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkDrawing(report, "report text");
     requireOnPage(report, "report drawing off the page");
 
-    const AnalysisFigures figures = analysisFigures(building, settings, results, pump);
+    const AnalysisFigures figures = analysisFigures(building, settings, results, sheet);
     for (const LossLine& line : lossLines(figures)) {
         requireFiniteText(line.watts, "loss watts");
         requireFiniteText(line.share, "loss share");
     }
     for (const FigureLine& line : figureLines(figures))
         requireFiniteText(line.value, "analysis figure");
+    for (const FigureLine& line : designInputLines(figures))
+        requireFiniteText(line.value, "design input");
     RecordingCanvas page;
     drawAnalysisPage(page, building, figures);
     checkDrawing(page, "analysis page text");

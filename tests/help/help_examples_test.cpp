@@ -1,7 +1,7 @@
 // The numbers the shipped help prints are the program's: every marked number of the help is compared with
 // what the calculation, the analysis or the factory settings give.
 
-#include "core/analysis.h"
+#include "core/analysis_figures.h"
 #include "model/building_record.h"
 #include "support/worked_examples.h"
 
@@ -56,17 +56,23 @@ TEST(HelpExamplesTest, EveryMarkedNumberIsTheProgramsOwn)
     const Calculated one = calculate(workedExample1(), s);
     const Calculated two = calculate(workedExample2(), s);
 
-    const BuildingAnalysis analysis = analyseBuilding(two.r, s, two.c);
-    const auto share = [&](LossPart part) { return double(analysis.losses.items[int(part)].share); };
-    const auto loadAt = [&](int outside) {
-        for (const LoadPoint& p : analysis.loadLine)
-            if (p.outside == outside)
-                return double(p.load);
-        ADD_FAILURE() << "no load at " << outside << " °C";
-        return 0.0;
-    };
-    const std::optional<HeatPumpCheck> pump = checkHeatPump(analysis.loadLine, {-7, 8, 2, 10});
-    ASSERT_TRUE(pump && pump->bivalencePoint);
+    DesignInputs sheet;
+    sheet.pumpP1 = 8;
+    sheet.pumpP2 = 10;
+    const AnalysisFigures figures = analysisFigures(two.r, s, two.c, sheet);
+    const auto share = [&](LossPart part) { return double(figures.losses.items[int(part)].share); };
+    ASSERT_TRUE(figures.design && figures.design->pumpFigures);
+    const DesignFigures& design = *figures.design;
+    const PumpFigures& pump = *design.pumpFigures;
+    ASSERT_EQ(pump.bivalence, Bivalence::Point);
+
+    // The sheet with thermal bridges, hot water and lock-out hours as the help's second example has them.
+    DesignInputs surcharges;
+    surcharges.thermalBridge = 0.05;
+    surcharges.hotWater = 0.5;
+    surcharges.lockout = 2;
+    const std::optional<DesignFigures> withSurcharges = analysisFigures(two.r, s, two.c, surcharges).design;
+    ASSERT_TRUE(withSurcharges);
 
     const std::map<QString, double> program = {
         {"c-rho", s.AirDensity},
@@ -121,13 +127,17 @@ TEST(HelpExamplesTest, EveryMarkedNumberIsTheProgramsOwn)
         {"b2-km", two.c.MeanK},
         {"b2-keff", two.c.EffectiveK},
 
-        {"b2-vent", analysis.losses.items[int(LossPart::Ventilation)].watts},
+        {"b2-vent", figures.losses.items[int(LossPart::Ventilation)].watts},
         {"b2-ventShare", share(LossPart::Ventilation)},
         {"b2-wallShare", share(LossPart::OuterWall)},
-        {"b2-load0", loadAt(0)},
-        {"b2-hpCapacity", pump->capacityAtDesign},
-        {"b2-hpCoverage", pump->coverage},
-        {"b2-hpBivalence", *pump->bivalencePoint},
+        {"b2-load0", design.loadAt(0)},
+        {"b2-hpCapacity", pump.capacityAtDesign},
+        {"b2-hpCoverage", pump.coverage},
+        {"b2-hpBivalence", pump.bivalencePoint},
+        {"b2-wb", withSurcharges->thermalBridgeLoad},
+        {"b2-qnStar", withSurcharges->designLoad},
+        {"b2-fs", withSurcharges->lockoutFactor},
+        {"b2-preq", withSurcharges->requiredCapacity},
     };
 
     const std::map<QString, QString> help = markedNumbers();

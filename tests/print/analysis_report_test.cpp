@@ -9,15 +9,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace orv;
 
 namespace {
 
-AnalysisFigures figuresOf(BuildingRecord building, std::optional<HeatPumpPoints> pump = std::nullopt)
+DesignInputs withPump(double t1, double p1, double t2, double p2)
+{
+    DesignInputs sheet;
+    sheet.pumpT1 = t1;
+    sheet.pumpP1 = p1;
+    sheet.pumpT2 = t2;
+    sheet.pumpP2 = p2;
+    return sheet;
+}
+
+AnalysisFigures figuresOf(BuildingRecord building, const DesignInputs& sheet = {})
 {
     const test::Calculated run = test::calculate(std::move(building));
-    return analysisFigures(run.r, test::standardSettings(), run.c, pump);
+    return analysisFigures(run.r, test::standardSettings(), run.c, sheet);
 }
 
 std::vector<DrawOp> opsOf(const RecordingCanvas& canvas, DrawOp::Kind kind)
@@ -32,6 +43,18 @@ bool hasText(const RecordingCanvas& canvas, const QString& text)
 {
     return std::any_of(canvas.ops.begin(), canvas.ops.end(),
                        [&](const DrawOp& op) { return op.kind == DrawOp::Kind::Text && op.text == text; });
+}
+
+// Everything inside the printable part of the page, above its footer.
+void expectOnThePage(const RecordingCanvas& page)
+{
+    for (const DrawOp& op : page.ops) {
+        EXPECT_GE(op.x, 0) << op.describe().toStdString();
+        EXPECT_LE(op.kind == DrawOp::Kind::Line ? std::max(op.x, op.x2) : op.x, 1900)
+            << op.describe().toStdString();
+        EXPECT_GE(op.y, 0) << op.describe().toStdString();
+        EXPECT_LE(op.y, 2760) << op.describe().toStdString();
+    }
 }
 
 TEST(AnalysisReportTest, BarsLargestFirstInProportion)
@@ -61,13 +84,14 @@ TEST(AnalysisReportTest, LoadChartJoinsThePointsAndMarksDesignAndBivalencePoint)
     drawLoadChart(withoutPump, kLoadChartFrame, plain);
     EXPECT_FALSE(hasText(withoutPump, QStringLiteral("Heizleistung der Wärmepumpe")));
 
-    const AnalysisFigures figures = figuresOf(test::workedExample2(), HeatPumpPoints{-7, 8, 2, 10});
+    const AnalysisFigures figures = figuresOf(test::workedExample2(), withPump(-7, 8, 2, 10));
     RecordingCanvas canvas;
     drawLoadChart(canvas, kLoadChartFrame, figures);
     EXPECT_TRUE(hasText(canvas, QStringLiteral("QN = 9,76 kW")));
-    EXPECT_TRUE(hasText(canvas, QStringLiteral("Bivalenzpunkt -7,7 °C")));
+    EXPECT_TRUE(hasText(canvas, QStringLiteral("Bivalenzpunkt -8,1 °C")));
+    EXPECT_FALSE(hasText(canvas, QStringLiteral("Bedarf der Wärmepumpe"))) << "the demand is the load";
 
-    // The load line's 33 segments run from the design point to 19 °C, falling, end to end.
+    // The load line runs from the design point down to the heating limit (15 °C), then along zero to 20 °C.
     const std::vector<DrawOp> lines = opsOf(canvas, DrawOp::Kind::Line);
     const std::vector<DrawOp> markers = opsOf(canvas, DrawOp::Kind::Fill);
     const auto design = std::find_if(markers.begin(), markers.end(),
@@ -77,42 +101,43 @@ TEST(AnalysisReportTest, LoadChartJoinsThePointsAndMarksDesignAndBivalencePoint)
     auto segment = std::find_if(lines.begin(), lines.end(),
                                 [&](const DrawOp& op) { return op.x == designX && op.y == designY; });
     int segments = 0;
+    int zeroY = 0;
     for (int x = designX, y = designY; segment != lines.end() && segment->x == x && segment->y == y;
          ++segment, ++segments) {
         EXPECT_GT(segment->x2, x);
-        EXPECT_GT(segment->y2, y); // downward on the page: the load falls
+        if (segments == 0)
+            EXPECT_GT(segment->y2, y); // downward on the page: the load falls
+        else
+            EXPECT_EQ(segment->y2, y); // and stays at zero
         x = segment->x2;
-        y = segment->y2;
+        y = zeroY = segment->y2;
     }
-    EXPECT_EQ(segments, 33);
+    EXPECT_EQ(segments, 2);
+    const int rightOfChart = kLoadChartFrame.x + kLoadChartFrame.width - 40;
+    EXPECT_EQ(segment[-1].x2, rightOfChart);
+    EXPECT_EQ(segment[-1].x, designX + int(std::lround((rightOfChart - designX) * 29.0 / 34.0)));
+    EXPECT_EQ(zeroY, kLoadChartFrame.y + kLoadChartFrame.height - 130) << "zero is the axis: nothing below";
 
-    // The bivalence marker sits between -8 and -7 °C: 6,32 of the 34 K from the design temperature.
+    // The bivalence marker sits between -9 and -8 °C: 5,937 of the 34 K from the design temperature.
     const auto bivalence = std::find_if(markers.begin(), markers.end(),
                                         [](const DrawOp& op) { return op.rgb != 0 && op.x2 == 32; });
     ASSERT_NE(bivalence, markers.end());
     const int leftOfChart = designX;
-    const int rightOfChart = kLoadChartFrame.x + kLoadChartFrame.width - 40;
-    EXPECT_NEAR(double(bivalence->x + 16 - leftOfChart) / (rightOfChart - leftOfChart), 6.318 / 34.0, 0.002);
+    EXPECT_NEAR(double(bivalence->x + 16 - leftOfChart) / (rightOfChart - leftOfChart), 5.937 / 34.0, 0.002);
 }
 
 TEST(AnalysisReportTest, PageStaysOnTheSheetAndListsTheFigures)
 {
     BuildingRecord building = test::withInformation(test::workedExample2());
-    const AnalysisFigures figures = figuresOf(building, HeatPumpPoints{-7, 8, 2, 10});
+    const AnalysisFigures figures = figuresOf(building, withPump(-7, 8, 2, 10));
     RecordingCanvas page;
     drawAnalysisPage(page, building, figures);
-    for (const DrawOp& op : page.ops) {
-        EXPECT_GE(op.x, 0) << op.describe().toStdString();
-        EXPECT_LE(op.kind == DrawOp::Kind::Line ? std::max(op.x, op.x2) : op.x, 1900)
-            << op.describe().toStdString();
-        EXPECT_GE(op.y, 0) << op.describe().toStdString();
-        EXPECT_LE(op.y, 2760) << op.describe().toStdString();
-    }
+    expectOnThePage(page);
     EXPECT_TRUE(hasText(page, QStringLiteral("Bezeichnung: Haus Meier")));
     EXPECT_TRUE(hasText(page, QStringLiteral("Deckung bei -14 °C:")));
     EXPECT_TRUE(hasText(page, QStringLiteral("66,0 %")));
     EXPECT_TRUE(hasText(page, QStringLiteral("6,44 kW")));
-    EXPECT_TRUE(hasText(page, QStringLiteral("-7,7 °C")));
+    EXPECT_TRUE(hasText(page, QStringLiteral("-8,1 °C")));
 
     // Without a heat pump the page says nothing about one.
     RecordingCanvas plain;
@@ -123,19 +148,52 @@ TEST(AnalysisReportTest, PageStaysOnTheSheetAndListsTheFigures)
 
 TEST(AnalysisReportTest, UnusablePumpIsNoPump)
 {
-    AnalysisFigures figures = figuresOf(test::workedExample2(), HeatPumpPoints{2, 8, 2, 10});
-    EXPECT_FALSE(figures.pump);
-    EXPECT_FALSE(figures.check);
-    figures.setPump(HeatPumpPoints{-7, 8, 2, 10});
-    ASSERT_TRUE(figures.check);
-    EXPECT_TRUE(figures.check->bivalencePoint);
-    // Nor one whose line leaves the Singles: neither its figures nor its line are drawn.
-    figures.setPump(HeatPumpPoints{-7, 3e38, 2, 0});
-    EXPECT_FALSE(figures.pump);
-    EXPECT_FALSE(figures.check);
+    for (const DesignInputs& sheet : {withPump(2, 8, 2, 10), withPump(-7, -1, 2, 10), DesignInputs()}) {
+        const AnalysisFigures figures = figuresOf(test::workedExample2(), sheet);
+        EXPECT_FALSE(figures.design->pump);
+        RecordingCanvas page;
+        drawAnalysisPage(page, test::workedExample2(), figures);
+        EXPECT_FALSE(hasText(page, QStringLiteral("Heizleistung der Wärmepumpe")));
+        EXPECT_FALSE(hasText(page, QStringLiteral("Bivalenzpunkt:")));
+    }
+}
+
+TEST(AnalysisReportTest, PageCarriesEveryValueThatDecidedTheLoadAndTheSheet)
+{
+    // Two buildings that differ only in θa must differ on paper in more than the results.
+    BuildingRecord cold = test::workedExample2();
+    BuildingRecord mild = cold;
+    mild.OutsideTemperature = -12;
+    DesignInputs sheet = withPump(-7, 8, 2, 10);
+    sheet.thermalBridge = 0.05;
+    sheet.lockout = 2;
+    sheet.fuel = Fuel::OilL;
+    sheet.amount = 2500;
     RecordingCanvas page;
-    drawAnalysisPage(page, test::workedExample2(), figures);
-    EXPECT_FALSE(hasText(page, QStringLiteral("Heizleistung der Wärmepumpe")));
+    drawAnalysisPage(page, cold, figuresOf(cold, sheet));
+    for (const char* text : {"Randbedingungen", "Normaußentemperatur θa:", "-14 °C",
+                             "Grundwassertiefe T0:", "Lüftungsanteil ζ:", "Luftdichte ρ:", "1,22 kg/m³",
+                             "Übergangswiderstand außen Rse:", "0,04 m²K/W",
+                             "Zuschlag zur Heizlast z:", "Wärmebrückenzuschlag ΔU_WB:", "0,05 W/(m²K)",
+                             "Brennstoff:", "Heizöl in l", "Sperrzeitfaktor 24 / (24 - 2):", "1,091",
+                             "Heizlast aus dem Verbrauch:", "Wärmebrücken", "Bedarf der Wärmepumpe"})
+        EXPECT_TRUE(hasText(page, QString::fromUtf8(text))) << text;
+    expectOnThePage(page);
+    RecordingCanvas milder;
+    drawAnalysisPage(milder, mild, figuresOf(mild, sheet));
+    EXPECT_FALSE(hasText(milder, QStringLiteral("-14 °C")));
+    EXPECT_TRUE(hasText(milder, QStringLiteral("-12 °C")));
+}
+
+TEST(AnalysisReportTest, ChartNeverDrawsBelowZeroWithoutAPump)
+{
+    // Worked example 2 went below zero at mild days before the heating limit; now the axis starts at 0.
+    const AnalysisFigures figures = figuresOf(test::workedExample2());
+    RecordingCanvas chart;
+    drawLoadChart(chart, kLoadChartFrame, figures);
+    EXPECT_TRUE(hasText(chart, QStringLiteral("0")));
+    EXPECT_FALSE(hasText(chart, QStringLiteral("-1")));
+    EXPECT_FALSE(hasText(chart, QStringLiteral("-0,5")));
 }
 
 } // namespace

@@ -45,6 +45,7 @@ AnalysisCommands::AnalysisCommands(Session& session, MainWindow& window)
     addCommands();
     connect(&m_window, &MainWindow::resultsShown, this, &AnalysisCommands::resultsShown);
     connect(&m_window, &MainWindow::resultsCleared, this, &AnalysisCommands::resultsCleared);
+    connect(&m_window, &MainWindow::buildingShown, this, &AnalysisCommands::buildingShown);
 }
 
 AnalysisCommands::~AnalysisCommands()
@@ -105,13 +106,24 @@ const AnalysisFigures* AnalysisCommands::figures()
 {
     if (!m_valid)
         return nullptr;
-    const std::optional<HeatPumpPoints> pump =
-        m_analysisWindow ? m_analysisWindow->heatPump() : std::optional<HeatPumpPoints>();
     if (!m_figures)
-        m_figures = analysisFigures(m_building, m_session.settings, m_results, pump);
-    else
-        m_figures->setPump(pump);
+        m_figures = analysisFigures(m_building, m_session.settings, m_results, m_session.design);
+    else if (!(m_figures->inputs == m_session.design))
+        m_figures->setInputs(m_session.design);
     return &*m_figures;
+}
+
+void AnalysisCommands::designEdited()
+{
+    m_session.design = m_analysisWindow->inputs();
+    m_window.editor().buildingChangedOutsideInputs();
+    refreshWindow();
+}
+
+void AnalysisCommands::buildingShown()
+{
+    if (m_analysisWindow)
+        m_analysisWindow->showInputs(m_session.design);
 }
 
 void AnalysisCommands::refreshWindow()
@@ -124,7 +136,8 @@ void AnalysisCommands::showAnalysisWindow()
 {
     if (!m_analysisWindow) {
         m_analysisWindow = new AnalysisWindow(&m_window);
-        connect(m_analysisWindow, &AnalysisWindow::heatPumpChanged, this, &AnalysisCommands::refreshWindow);
+        m_analysisWindow->showInputs(m_session.design);
+        connect(m_analysisWindow, &AnalysisWindow::inputsChanged, this, &AnalysisCommands::designEdited);
         m_window.registerAuxiliaryWindow(m_analysisWindow);
         const QRect main = m_window.geometry();
         m_analysisWindow->move(main.left() + 40, main.top() + 60);

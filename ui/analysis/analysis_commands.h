@@ -53,6 +53,10 @@ class AnalysisCommands final : public QObject
     void resultsShown();
     void resultsCleared();
     void refreshWindow();
+    // The design sheet belongs to the building: typed, it changes the building; a building shown brings its
+    // own.
+    void designEdited();
+    void buildingShown();
     void addCommands();
 
     Session& m_session;

@@ -2,7 +2,9 @@
 
 #include "model/german_numbers.h"
 #include "ui/analysis/analysis_chart.h"
+#include "ui/input_edit.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,8 +95,9 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent)
         makeTable({QStringLiteral("Kennwert"), QStringLiteral("Wert"), QStringLiteral("Anteil")},
                   {QStringLiteral("100.000,00 kW"), QStringLiteral("100,0 %")}, QStringLiteral("Kennwerte"));
     m_loadTable = makeTable(
-        {QStringLiteral("Außentemperatur"), QStringLiteral("Heizlast"), QStringLiteral("Wärmepumpe")},
-        {QStringLiteral("10.000,00 kW"), QStringLiteral("Wärmepumpe")},
+        {QStringLiteral("Außentemperatur"), QStringLiteral("Heizlast"), QStringLiteral("Bedarf WP"),
+         QStringLiteral("Wärmepumpe")},
+        {QStringLiteral("10.000,00 kW"), QStringLiteral("10.000,00 kW"), QStringLiteral("10.000,00 kW")},
         QStringLiteral("Heizlast je Außentemperatur"));
 
     auto* figuresCaption = new QLabel(QStringLiteral("&Kennwerte"));
@@ -102,21 +105,35 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent)
     auto* loadCaption = new QLabel(QStringLiteral("&Heizlast je Außentemperatur"));
     loadCaption->setBuddy(m_loadTable);
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(buildPumpGroup());
-    side->addWidget(figuresCaption);
-    side->addWidget(m_figuresTable, 1);
-    side->addWidget(loadCaption);
-    side->addWidget(m_loadTable, 1);
+    // The inputs in a column of their own, so that every figure stays in view while they are typed.
+    auto* sheet = new QVBoxLayout;
+    sheet->addWidget(buildDesignGroup());
+    sheet->addWidget(buildPumpGroup());
+    sheet->addWidget(buildConsumptionGroup());
+    sheet->addStretch(1);
+
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(figuresCaption);
+    tables->addWidget(m_figuresTable, 3);
+    tables->addWidget(loadCaption);
+    tables->addWidget(m_loadTable, 2);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(pictures, 5);
-    layout->addLayout(side, 4);
+    layout->addLayout(pictures, 9);
+    layout->addLayout(sheet, 5);
+    layout->addLayout(tables, 8);
 
-    setTabOrder(m_pump[3], m_figuresTable);
-    setTabOrder(m_figuresTable, m_loadTable);
+    QWidget* previous = m_fields[int(DesignField::Lockout)];
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             m_pump[0], m_pump[1], m_pump[2], m_pump[3], m_fuel, m_fields[int(DesignField::Amount)],
+             m_fields[int(DesignField::Efficiency)], m_fields[int(DesignField::Hours)],
+             m_fields[int(DesignField::HotWaterShare)], m_figuresTable, m_loadTable}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    showInputs(m_inputs);
     showFigures(nullptr);
-    resize(1040, 700);
+    resize(1240, 720);
 }
 
 QWidget* AnalysisWindow::buildPumpGroup()
@@ -126,10 +143,9 @@ QWidget* AnalysisWindow::buildPumpGroup()
     const QString captions[4] = {
         QStringLiteral("Außentemperatur &1 (°C):"), QStringLiteral("Heiz&leistung bei Temperatur 1 (kW):"),
         QStringLiteral("Außentemperatur &2 (°C):"), QStringLiteral("Hei&zleistung bei Temperatur 2 (kW):")};
-    const QString defaults[4] = {QStringLiteral("-7"), {}, QStringLiteral("2"), {}};
     const QRegularExpression number(QStringLiteral("-?[0-9]{0,4}([,.][0-9]{0,3})?"));
     for (int i = 0; i < 4; ++i) {
-        auto* edit = new QLineEdit(defaults[i]);
+        auto* edit = new QLineEdit;
         edit->setObjectName(QStringLiteral("pumpEdit%1").arg(i + 1));
         edit->setValidator(new QRegularExpressionValidator(number, edit));
         edit->setToolTip(i % 2 == 0
@@ -138,33 +154,127 @@ QWidget* AnalysisWindow::buildPumpGroup()
         auto* caption = new QLabel(captions[i]);
         caption->setBuddy(edit);
         form->addRow(caption, edit);
-        connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::heatPumpChanged);
+        connect(edit, &QLineEdit::textChanged, this, [this, i] { pumpEdited(i); });
         m_pump[i] = edit;
     }
     return box;
 }
 
-std::optional<HeatPumpPoints> AnalysisWindow::heatPump() const
+InputEdit* AnalysisWindow::addField(QFormLayout* form, DesignField field, QChar mnemonic)
 {
-    double values[4];
-    for (int i = 0; i < 4; ++i) {
-        QString text = m_pump[i]->text();
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-        const std::optional<float> value = parseDecimal(text, true);
-        if (!value)
-            return std::nullopt;
-        values[i] = *value;
-    }
-    const HeatPumpPoints pump{values[0], values[1], values[2], values[3]};
-    if (!pump.usable())
-        return std::nullopt;
-    return pump;
+    const DesignFieldInfo& info = designFieldInfo(field);
+    auto* edit = new InputEdit([field](QChar c) { return designFieldKey(field, c); });
+    edit->setObjectName(QStringLiteral("DesignEdit%1").arg(int(field) + 1));
+    edit->setToolTip(QString::fromUtf8(info.hint));
+    edit->setMaxLength(12);
+    QString label = QString::fromUtf8(info.label);
+    label.insert(label.indexOf(mnemonic), QLatin1Char('&'));
+    if (*info.unit)
+        label += QStringLiteral(" (") + QString::fromUtf8(info.unit) + QLatin1Char(')');
+    auto* caption = new QLabel(label + QLatin1Char(':'));
+    caption->setBuddy(edit);
+    form->addRow(caption, edit);
+    connect(edit, &QLineEdit::textChanged, this, [this, field] { fieldEdited(field); });
+    m_fields[static_cast<int>(field)] = edit;
+    if (field == DesignField::Amount)
+        m_amountCaption = caption;
+    return edit;
+}
+
+QWidget* AnalysisWindow::buildDesignGroup()
+{
+    auto* box = new QGroupBox(QStringLiteral("Auslegung"));
+    auto* form = new QFormLayout(box);
+    addField(form, DesignField::HeatingLimit, QLatin1Char('g'));
+    addField(form, DesignField::ThermalBridge, QLatin1Char('b'));
+    addField(form, DesignField::HotWater, QLatin1Char('W'));
+    addField(form, DesignField::Lockout, QLatin1Char('S'));
+    return box;
+}
+
+QWidget* AnalysisWindow::buildConsumptionGroup()
+{
+    auto* box = new QGroupBox(QStringLiteral("Verbrauchsabgleich"));
+    auto* form = new QFormLayout(box);
+    m_fuel = new QComboBox;
+    m_fuel->setObjectName(QStringLiteral("FuelChoice"));
+    for (int i = 0; i < kFuels; ++i)
+        m_fuel->addItem(QString::fromUtf8(fuelInfo(Fuel(i)).caption));
+    m_fuel->setToolTip(QStringLiteral("Bisheriger Brennstoff, dessen Jahresverbrauch abgeglichen wird"));
+    auto* fuelCaption = new QLabel(QStringLiteral("B&rennstoff:"));
+    fuelCaption->setBuddy(m_fuel);
+    form->addRow(fuelCaption, m_fuel);
+    connect(m_fuel, &QComboBox::currentIndexChanged, this, &AnalysisWindow::fuelChosen);
+    addField(form, DesignField::Amount, QLatin1Char('v'));
+    addField(form, DesignField::Efficiency, QLatin1Char('u'));
+    addField(form, DesignField::Hours, QLatin1Char('o'));
+    addField(form, DesignField::HotWaterShare, QLatin1Char('a'));
+    return box;
+}
+
+void AnalysisWindow::showAmountUnit()
+{
+    m_amountCaption->setText(QStringLiteral("Jahres&verbrauch (") +
+                             QString::fromUtf8(fuelInfo(m_inputs.fuel).unit) + QStringLiteral("):"));
+}
+
+void AnalysisWindow::showInputs(const DesignInputs& inputs)
+{
+    m_showing = true;
+    m_inputs = inputs;
+    for (int i = 0; i < kDesignFields; ++i)
+        m_fields[i]->setText(designFieldText(inputs, DesignField(i)));
+    const std::optional<double> points[4] = {inputs.pumpT1, inputs.pumpP1, inputs.pumpT2, inputs.pumpP2};
+    for (int i = 0; i < 4; ++i)
+        m_pump[i]->setText(points[i] ? sheetNumberText(*points[i]) : QString());
+    m_fuel->setCurrentIndex(static_cast<int>(inputs.fuel));
+    for (InputEdit* edit : m_fields)
+        edit->setStyleSheet(QString());
+    showAmountUnit();
+    m_inputs = inputs; // the texts written above read back as the same values, but unknown keys stay
+    m_showing = false;
+}
+
+void AnalysisWindow::fieldEdited(DesignField field)
+{
+    if (m_showing)
+        return;
+    InputEdit* edit = m_fields[static_cast<int>(field)];
+    const bool taken = setDesignField(m_inputs, field, edit->text());
+    // A value that is not taken counts at its default; the field says so in its colour.
+    const QString style = taken ? QString() : QStringLiteral("color: #b00000");
+    if (edit->styleSheet() != style)
+        edit->setStyleSheet(style);
+    emit inputsChanged();
+}
+
+void AnalysisWindow::pumpEdited(int index)
+{
+    if (m_showing)
+        return;
+    std::optional<double>* points[4] = {&m_inputs.pumpT1, &m_inputs.pumpP1, &m_inputs.pumpT2,
+                                        &m_inputs.pumpP2};
+    std::optional<double> value = parseSheetNumber(m_pump[index]->text());
+    const InputRange& range = index % 2 == 0 ? kPumpTemperatureRange : kPumpCapacityRange;
+    if (value && !range.contains(*value))
+        value.reset();
+    *points[index] = value;
+    emit inputsChanged();
+}
+
+void AnalysisWindow::fuelChosen(int index)
+{
+    if (m_showing || index < 0)
+        return;
+    m_inputs.fuel = Fuel(index);
+    showAmountUnit();
+    emit inputsChanged();
 }
 
 void AnalysisWindow::showFigures(const AnalysisFigures* figures)
 {
     m_bars->setFigures(figures);
-    m_chart->setFigures(figures && !figures->analysis.loadLine.empty() ? figures : nullptr);
+    m_chart->setFigures(figures && figures->design ? figures : nullptr);
     fillTables(figures);
 }
 
@@ -184,12 +294,18 @@ void AnalysisWindow::fillTables(const AnalysisFigures* figures)
     for (const FigureLine& line : lines)
         setRow(m_figuresTable, row++, {line.caption, line.value, QString()});
 
-    const std::vector<LoadPoint>& points = figures->analysis.loadLine;
-    m_loadTable->setRowCount(int(points.size()));
-    for (int i = 0; i < int(points.size()); ++i)
+    if (!figures->design) {
+        m_loadTable->setRowCount(0);
+        return;
+    }
+    const DesignFigures& d = *figures->design;
+    m_loadTable->setRowCount(int(d.loadLine.size()));
+    for (int i = 0; i < int(d.loadLine.size()); ++i) {
+        const DesignPoint& p = d.loadLine[i];
         setRow(m_loadTable, i,
-               {temperatureText(points[i].outside), loadText(points[i].load),
-                figures->pump ? loadText(figures->pump->capacityAt(points[i].outside)) : QString()});
+               {temperatureText(p.outside), loadText(p.load), loadText(p.demand),
+                d.pump ? loadText(d.pump->capacityAt(p.outside)) : QString()});
+    }
 }
 
 } // namespace orv

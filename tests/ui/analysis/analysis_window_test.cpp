@@ -6,6 +6,10 @@
 #include "ui/analysis/analysis_window.h"
 #include "ui/program_commands.h"
 
+#include "files/building_file.h"
+#include "ui/input_edit.h"
+
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +52,11 @@ class AnalysisWindowTest : public MainWindowTest
             QTest::keyClick(w->pumpEdit(i), Qt::Key_Backspace);
             QTest::keyClicks(w->pumpEdit(i), values[i]);
         }
+    }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     int pdfPages(bool secondPage)
     {
@@ -105,10 +114,10 @@ TEST_F(AnalysisWindowTest, FollowsEveryKeystrokeAndIsEmptyWithoutResults)
     EXPECT_EQ(w->loadTable()->rowCount(), 0);
 
     typeExample2();
-    ASSERT_EQ(w->loadTable()->rowCount(), 34);
+    ASSERT_EQ(w->loadTable()->rowCount(), 30);
     EXPECT_EQ(cell(w->loadTable(), 0, 0), "-14 °C");
     EXPECT_EQ(cell(w->loadTable(), 0, 1), "9,76 kW");
-    EXPECT_EQ(cell(w->loadTable(), 33, 0), "19 °C");
+    EXPECT_EQ(cell(w->loadTable(), 29, 0), "15 °C");
     EXPECT_EQ(cell(w->figuresTable(), 0, 0), "Außenwände");
     EXPECT_EQ(figure(w, "Gebäudeheizlast bei -14 °C"), "9,76 kW");
 
@@ -130,12 +139,12 @@ TEST_F(AnalysisWindowTest, HeatPumpPointsGiveTheBivalencePointAndStayForTheRun)
     typeExample2();
     AnalysisWindow* w = open();
     EXPECT_EQ(figure(w, "Bivalenzpunkt"), "");
-    EXPECT_EQ(cell(w->loadTable(), 0, 2), "");
+    EXPECT_EQ(cell(w->loadTable(), 0, 3), "");
 
     typePump(w, {"-7", "8", "2", "10"});
-    EXPECT_EQ(figure(w, "Bivalenzpunkt"), "-7,7 °C");
+    EXPECT_EQ(figure(w, "Bivalenzpunkt"), "-8,1 °C");
     EXPECT_EQ(figure(w, "Deckung bei -14 °C"), "66,0 %");
-    EXPECT_EQ(cell(w->loadTable(), 7, 2), "8,00 kW"); // -7 °C
+    EXPECT_EQ(cell(w->loadTable(), 7, 3), "8,00 kW"); // -7 °C
 
     // Equal temperatures are no heat pump; a decimal point is taken like a comma.
     typePump(w, {"2", "8", "2", "10"});
@@ -150,6 +159,78 @@ TEST_F(AnalysisWindowTest, HeatPumpPointsGiveTheBivalencePointAndStayForTheRun)
     EXPECT_NE(figure(w, "Bivalenzpunkt"), "");
 }
 
+TEST_F(AnalysisWindowTest, SecondExampleHasNoNegativeLoad)
+{
+    start(example2Settings(programDir()));
+    typeExample2();
+    AnalysisWindow* w = open();
+    const AnalysisFigures* figures = app->commands().analysis().figures();
+    ASSERT_TRUE(figures && figures->design);
+    for (const DesignPoint& p : figures->design->loadLine)
+        EXPECT_GE(p.load, 0.0) << p.outside;
+    for (int row = 0; row < w->loadTable()->rowCount(); ++row)
+        EXPECT_FALSE(cell(w->loadTable(), row, 1).startsWith('-')) << row;
+    EXPECT_EQ(cell(w->loadTable(), w->loadTable()->rowCount() - 1, 1), "0,00 kW");
+}
+
+TEST_F(AnalysisWindowTest, TypedSheetMarksTheBuildingAndTravelsWithItsFile)
+{
+    start(example2Settings(programDir()));
+    typeExample2();
+    const QString file = programDir() + "Haus.orv";
+    dialogs.script.files = {file};
+    command("ASpeichern")->trigger();
+    ASSERT_FALSE(session().file.BuildingModified);
+
+    AnalysisWindow* w = open();
+    EXPECT_EQ(w->designEdit(DesignField::HeatingLimit)->text(), "15");
+    EXPECT_EQ(w->designEdit(DesignField::Efficiency)->text(), "0,85");
+    // Keys go through the field's filter: a point is the decimal comma, letters are swallowed.
+    InputEdit* bridge = w->designEdit(DesignField::ThermalBridge);
+    bridge->setFocus();
+    bridge->selectAll();
+    QTest::keyClicks(bridge, "0x.1");
+    EXPECT_EQ(bridge->text(), "0,1");
+    EXPECT_TRUE(session().file.BuildingModified);
+    EXPECT_EQ(session().design.thermalBridge, 0.1);
+    EXPECT_FALSE(figure(w, "Wärmebrückenzuschlag QWB").isEmpty());
+    // Kept as the last building at once.
+    EXPECT_EQ(decodeBuildingFile(bytesOf(programDir() + "AutoSave.orv"))->design.inputs.thermalBridge, 0.1);
+
+    typePump(w, {"-7", "8", "2", "10"});
+    w->fuelChoice()->setCurrentIndex(int(Fuel::PelletsKg));
+    InputEdit* amount = w->designEdit(DesignField::Amount);
+    amount->setFocus();
+    QTest::keyClicks(amount, "4000");
+    EXPECT_EQ(figure(w, "Heizlast aus dem Verbrauch"), "8,33 kW"); // 4000 · 4,9 · 0,85 / 2000
+    // Out of range: not taken, the default counts.
+    InputEdit* lockout = w->designEdit(DesignField::Lockout);
+    lockout->setFocus();
+    QTest::keyClicks(lockout, "13");
+    EXPECT_EQ(session().design.lockout, 0.0);
+    EXPECT_FALSE(lockout->styleSheet().isEmpty());
+    const DesignInputs typed = session().design;
+
+    command("ASpeichern")->trigger(); // over the known file, no dialog
+    EXPECT_FALSE(session().file.BuildingModified);
+    EXPECT_GT(bytesOf(file).size(), 5044);
+
+    command("ANeu")->trigger(); // saved: no question
+    EXPECT_EQ(session().design, DesignInputs());
+    EXPECT_EQ(w->designEdit(DesignField::ThermalBridge)->text(), "0");
+    EXPECT_EQ(w->pumpEdit(1)->text(), "");
+
+    dialogs.script.files = {file};
+    command("AOeffnen")->trigger();
+    EXPECT_EQ(session().design, typed);
+    EXPECT_EQ(w->designEdit(DesignField::ThermalBridge)->text(), "0,1");
+    EXPECT_EQ(w->designEdit(DesignField::Amount)->text(), "4000");
+    EXPECT_EQ(w->fuelChoice()->currentIndex(), int(Fuel::PelletsKg));
+    EXPECT_EQ(w->pumpEdit(3)->text(), "10");
+    EXPECT_FALSE(session().file.BuildingModified) << "showing the file's sheet is no change";
+    EXPECT_EQ(figure(w, "Bivalenzpunkt").isEmpty(), false);
+}
+
 TEST_F(AnalysisWindowTest, SecondPageOnlyWithTheOption)
 {
     start(example2Settings(programDir()));
@@ -160,13 +241,30 @@ TEST_F(AnalysisWindowTest, SecondPageOnlyWithTheOption)
     retype(InputId::Length, "");
     EXPECT_FALSE(app->commands().analysis().reportSecondPage());
 
-    // Screenshots: ORVENNA_SHOW_MS keeps the window with a heat pump on screen for an outside grab.
+    // Screenshots: ORVENNA_SHOW_MS keeps the window with a heat pump on screen for an outside grab, or
+    // ORVENNA_SHOW_GRAB names a PNG the window is grabbed into; with ORVENNA_SHOW_SHEET set, the design
+    // sheet is filled in as well.
     if (const int ms = qEnvironmentVariableIntValue("ORVENNA_SHOW_MS"); ms > 0) {
         type(InputId::Length, "12");
         AnalysisWindow* w = open();
         typePump(w, {"-7", "8", "2", "10"});
+        if (qEnvironmentVariableIsSet("ORVENNA_SHOW_SHEET")) {
+            const std::pair<DesignField, const char*> sheet[] = {{DesignField::ThermalBridge, "0,05"},
+                                                                 {DesignField::HotWater, "1"},
+                                                                 {DesignField::Lockout, "2"},
+                                                                 {DesignField::Amount, "2400"}};
+            w->fuelChoice()->setCurrentIndex(int(Fuel::OilL));
+            for (const auto& [field, text] : sheet) {
+                w->designEdit(field)->selectAll();
+                QTest::keyClicks(w->designEdit(field), text);
+            }
+        }
         w->move(0, 0);
-        w->resize(1100, 720);
+        w->resize(1240, 720);
+        if (const QString png = qEnvironmentVariable("ORVENNA_SHOW_GRAB"); !png.isEmpty()) {
+            QTest::qWait(200);
+            EXPECT_TRUE(w->grab().save(png));
+        }
         QTest::qWait(ms);
     }
 }
