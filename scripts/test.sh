@@ -9,8 +9,13 @@ bash scripts/check-layers
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 jobs=$(nproc)
+# A compiler cache, where the machine has one, makes a second run cheap; the build does not need it.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENNA_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENNA_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 # The manual pages render without a single warning, and the AppStream metainfo validates.
@@ -61,7 +66,7 @@ fi
 
 if [ "${ORVENNA_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVENNA_WERROR=ON -DORVENNA_SANITIZE=ON \
-    -DORVENNA_BENCHMARKS=OFF >/dev/null
+    -DORVENNA_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
   cmake --build build-asan -j"$jobs"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   # No leak is suppressed: the whole run, Qt included, frees what it allocates or keeps it reachable.
@@ -73,7 +78,7 @@ fi
 # Fuzz targets: each runs a fixed number of inputs from its seeds (no time limit, so runs are repeatable).
 if [ "${ORVENNA_SKIP_FUZZ:-0}" != 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENNA_FUZZ=ON \
-    -DORVENNA_GUI=OFF -DORVENNA_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DORVENNA_WERROR=ON >/dev/null
+    -DORVENNA_GUI=OFF -DORVENNA_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DORVENNA_WERROR=ON "${launcher[@]}" >/dev/null
   cmake --build build-fuzz -j"$jobs" --target fuzz_seeds fuzz_building_file fuzz_settings_file \
     fuzz_material_catalog fuzz_decimal_reader fuzz_report_drawing
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
