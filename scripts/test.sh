@@ -47,8 +47,10 @@ if [ "${ORVENNA_SKIP_PACKAGE:-0}" != 1 ]; then
   pkgtmp=$(mktemp -d)
   /usr/bin/orvenna-calc --help >/dev/null
   # From the package's list: minimal images may leave /usr/share/man out when installing.
+  # The listing is read whole: grep -q would stop reading early and fail the pipeline with SIGPIPE.
+  contents=$(dpkg-deb -c "$deb")
   for page in orvenna orvenna-calc; do
-    dpkg-deb -c "$deb" | grep -q "/usr/share/man/man1/$page.1" || { echo "no manual page $page in $deb"; exit 1; }
+    grep -q "/usr/share/man/man1/$page.1" <<<"$contents" || { echo "no manual page $page in $deb"; exit 1; }
   done
   [ -s /usr/share/orvenna/help/hilfe.html ] || { echo "the help is not installed"; exit 1; }
   /usr/bin/orvenna-calc /usr/share/orvenna/examples/Beispiel1.orv | tee "$pkgtmp/calc.txt"
