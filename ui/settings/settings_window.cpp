@@ -162,6 +162,12 @@ void SettingsWindow::fillDefaults()
     m_presets->showActiveSlot(false);
 }
 
+void SettingsWindow::showOpenBuilding()
+{
+    m_values->fillBuilding(defaultsTextsFrom(m_session.settings, m_session.building));
+    updateSaveEnabled();
+}
+
 void SettingsWindow::adaptToCurrentPage()
 {
     if (!m_presets->takeInActiveSlot())
