@@ -367,7 +367,9 @@ LayerTable LayerCalculatorWindow::tableTexts() const
 void LayerCalculatorWindow::recalculateLayers()
 {
     const LayerTable layers = tableTexts();
-    layerStore(m_session.building, m_session.settings, m_target, m_kind) = storedLayers(layers);
+    LayerTable& store = layerStore(m_session.building, m_session.settings, m_target, m_kind);
+    const bool buildingChanged = m_target.isBuilding() && store != storedLayers(layers);
+    store = storedLayers(layers);
     m_result = calculateLayers(layers, m_session.settings.InnerSurfaceResistance,
                                m_session.settings.OuterSurfaceResistance);
 
@@ -389,6 +391,8 @@ void LayerCalculatorWindow::recalculateLayers()
         m_thicknessField->clear();
     }
     updateHandOverButtons();
+    if (buildingChanged)
+        emit buildingLayersChanged();
 }
 
 void LayerCalculatorWindow::updateHandOverButtons()

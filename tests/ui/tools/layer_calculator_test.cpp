@@ -399,6 +399,37 @@ TEST_F(LayerCalculatorTest, AnotherBuildingReloadsTheTable)
     EXPECT_EQ(storedBuildingLayers(1), LayerTable{}) << "the previous layers stay out of the new building";
 }
 
+// Layers kept without a hand-over are still a change of the building: the safety question asks and the
+// automatic save keeps them. Showing a building's layers is none.
+TEST_F(LayerCalculatorTest, LayersKeptWithoutHandOverChangeTheBuilding)
+{
+    SettingsRecord settings = exampleSettings(programDir());
+    settings.AutoSave = true;
+    startWithCatalog(settings);
+    typeExample1();
+    dialogs.script.files = {programDir() + "Haus.orv"};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(session().file.BuildingModified);
+    const QString autoSave = programDir() + QLatin1String(kAutoSaveFileName);
+    QFile::remove(autoSave);
+
+    openCalculator();
+    part<QAbstractButton>("KindButton2")->click();
+    EXPECT_FALSE(session().file.BuildingModified) << "another kind shown is no change";
+    insertLayer(1, "24");
+    EXPECT_TRUE(session().file.BuildingModified);
+    ASSERT_TRUE(QFile::exists(autoSave));
+    EXPECT_EQ(readBuildingFile(autoSave)->LayerTables[1][NameColumn][0], "Mauerwerk");
+    typeIntoCell(1, 2, "30");
+    EXPECT_EQ(readBuildingFile(autoSave)->LayerTables[1][ThicknessColumn][0], "30");
+    QTest::keyClick(calculator(), Qt::Key_Escape);
+
+    dialogs.script.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(window().close());
+    ASSERT_EQ(dialogs.script.shown.size(), 1u);
+    EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
+}
+
 TEST_F(LayerCalculatorTest, CopyDialogTakesAnotherKindsLayers)
 {
     startWithCatalog();

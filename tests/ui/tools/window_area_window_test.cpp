@@ -3,7 +3,11 @@
 #include "geometry_tools_fixture.h"
 #include "ui/tools/window_area_window.h"
 
+#include "files/building_file.h"
+#include "model/program_files.h"
+
 #include <QCheckBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,6 +210,37 @@ TEST_F(WindowAreaWindowTest, CancelKeepsTheEntriesButNotTheArea)
     open();
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+}
+
+// What the window keeps in the record is a change of the building, though nothing was handed over;
+// opening the window is none.
+TEST_F(WindowAreaWindowTest, KeptEntriesChangeTheBuilding)
+{
+    session().settings.AutoSave = true;
+    typeExample1();
+    dialogs.script.files = {programDir() + "Haus.orv"};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(session().file.BuildingModified);
+    const QString autoSave = programDir() + QLatin1String(kAutoSaveFileName);
+    QFile::remove(autoSave);
+
+    WindowAreaWindow* w = open();
+    EXPECT_FALSE(session().file.BuildingModified);
+    EXPECT_FALSE(QFile::exists(autoSave));
+    typeCell(w->list(), 0, 1, "1,01");
+    EXPECT_TRUE(session().file.BuildingModified);
+    ASSERT_TRUE(QFile::exists(autoSave));
+    EXPECT_FLOAT_EQ(readBuildingFile(autoSave)->WindowWidth[0], 1.01f);
+    w->estimateBox()->click();
+    EXPECT_TRUE(readBuildingFile(autoSave)->WindowAreaEstimated);
+    typePercent(w, "15");
+    EXPECT_FLOAT_EQ(readBuildingFile(autoSave)->WindowFraction, 0.15f);
+    w->cancelButton()->click();
+
+    dialogs.script.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(window().close());
+    ASSERT_EQ(dialogs.script.shown.size(), 1u);
+    EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
 }
 
 TEST_F(WindowAreaWindowTest, RefillDeterminesTheWallAreaAgain)
