@@ -243,6 +243,36 @@ TEST_F(WindowAreaWindowTest, KeptEntriesChangeTheBuilding)
     EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
 }
 
+// Closing and reopening the window changes nothing: the texts come back as typed, the area as computed.
+TEST_F(WindowAreaWindowTest, ReopeningKeepsEveryDecimal)
+{
+    typeExample1();
+    WindowAreaWindow* w = open();
+    typeCell(w->list(), 0, 0, "2,5");
+    typeCell(w->list(), 0, 1, "1,125");
+    EXPECT_EQ(w->firstLine()->text(), "Berechnete Fensterfläche: 3,38 m²");
+    w->cancelButton()->click();
+    open();
+    EXPECT_EQ(cell(w, 0, 0), "2,5");
+    EXPECT_EQ(cell(w, 0, 1), "1,125");
+    EXPECT_EQ(cell(w, 0, 2), "1,20");
+    EXPECT_FLOAT_EQ(session().building.WindowWidth[0], 1.125f);
+    EXPECT_EQ(w->firstLine()->text(), "Berechnete Fensterfläche: 3,38 m²");
+
+    const std::pair<const char*, const char*> estimates[] = {{"12,5", "24,75"}, {"0,4", "0,79"}};
+    for (const auto& [percent, area] : estimates) {
+        if (!w->estimateBox()->isChecked())
+            w->estimateBox()->click();
+        typePercent(w, QString::fromUtf8(percent));
+        const QString line = QStringLiteral("Geschätzte Fensterfläche: %1 m²").arg(QString::fromUtf8(area));
+        EXPECT_EQ(w->firstLine()->text(), line);
+        QTest::keyClick(w, Qt::Key_Escape);
+        open();
+        EXPECT_EQ(w->percentEdit()->text(), percent);
+        EXPECT_EQ(w->firstLine()->text(), line) << percent;
+    }
+}
+
 TEST_F(WindowAreaWindowTest, RefillDeterminesTheWallAreaAgain)
 {
     typeExample1();
