@@ -373,8 +373,10 @@ void LayerCalculatorWindow::recalculateLayers()
     m_result = calculateLayers(layers, m_session.settings.InnerSurfaceResistance,
                                m_session.settings.OuterSurfaceResistance);
 
-    m_inputError->setVisible(m_result.inputError);
-    const QColor base = m_result.inputError ? QColor(Qt::red) : palette().color(QPalette::Base);
+    const bool refused = m_result.inputError || !m_result.refusal.isEmpty();
+    m_inputError->setText(m_result.inputError ? QStringLiteral("EINGABEFEHLER!") : m_result.refusal);
+    m_inputError->setVisible(refused);
+    const QColor base = refused ? QColor(Qt::red) : palette().color(QPalette::Base);
     if (m_table->palette().color(QPalette::Base) != base) {
         QPalette tablePalette = m_table->palette();
         tablePalette.setColor(QPalette::Base, base);
@@ -460,7 +462,7 @@ void LayerCalculatorWindow::insertSelectedMaterial()
         if (!answer || answer->isEmpty())
             return;
         const auto thickness = parseDecimal(*answer, true);
-        if (!thickness) {
+        if (!thickness || *thickness < 0) {
             m_dialogs.show(notice(kBadThicknessMessage));
             continue;
         }

@@ -297,6 +297,48 @@ TEST_F(LayerCalculatorTest, TypingRecalculatesAtEveryKeyAndShowsInputErrors)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
+// A negative thickness or a λ of 0 gives no k that could be handed over; the refusal names the row.
+TEST_F(LayerCalculatorTest, ImpossibleLayersAreRefusedByTheirRow)
+{
+    startWithCatalog();
+    typeExample1();
+    type(InputId::KOuterWall, "b");
+    activateCalculator();
+    insertLayer(1, "24");
+    ASSERT_TRUE(part<QPushButton>("handOverButton")->isEnabled());
+
+    typeIntoCell(1, 2, "-24");
+    EXPECT_EQ(part<QLabel>("inputError")->text(), "Schicht 1: Die Dicke darf nicht kleiner als 0 sein.");
+    EXPECT_TRUE(part<QLabel>("inputError")->isVisible());
+    EXPECT_EQ(table()->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_TRUE(field("KField").isEmpty());
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
+    EXPECT_FALSE(part<QPushButton>("handOverCloseButton")->isEnabled());
+    if (const QString path = qEnvironmentVariable("ORVENNA_SCREENSHOT_LAYER_REFUSAL"); !path.isEmpty()) {
+        QApplication::processEvents();
+        EXPECT_TRUE(calculator()->grab().save(path));
+    }
+
+    typeIntoCell(1, 2, "24");
+    insertLayer(2, "2");
+    typeIntoCell(2, 3, "0");
+    EXPECT_EQ(part<QLabel>("inputError")->text(), "Schicht 2: Lambda muss größer als 0 sein.");
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
+    typeIntoCell(2, 3, "1");
+    EXPECT_FALSE(part<QLabel>("inputError")->isVisible());
+    EXPECT_EQ(field("KField"), "0,84");
+    EXPECT_TRUE(part<QPushButton>("handOverButton")->isEnabled());
+
+    // Nor does inserting admit a thickness below 0: it is asked for again.
+    dialogs.script.inputs = {QStringLiteral("-5"), std::nullopt};
+    selectMaterial(2);
+    part<QPushButton>("insertButton")->click();
+    ASSERT_FALSE(dialogs.script.shown.empty());
+    EXPECT_EQ(dialogs.script.shown.back().text, "Fehlerhafte Eingabe.");
+    EXPECT_TRUE(cell(3, 1).isEmpty());
+    EXPECT_EQ(edit(InputId::KOuterWall)->text(), "0,5");
+}
+
 TEST_F(LayerCalculatorTest, EnterMovesToTheNextCell)
 {
     startWithCatalog();
