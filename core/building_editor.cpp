@@ -290,6 +290,13 @@ void BuildingEditor::keyTyped(QChar key, bool counted)
         ++m_counters.KeyPressCount;
 }
 
+void BuildingEditor::recordChangedBehindInputs()
+{
+    if (m_flags.AutoCalcActive && m_flags.InputsRead && inputsComplete(m_session.building))
+        checkAutomaticCalculation();
+    updateResultsValidity();
+}
+
 void BuildingEditor::buildingChangedOutsideInputs()
 {
     m_session.file.BuildingModified = true;

@@ -145,6 +145,10 @@ class BuildingEditor final : public BuildingView
     void checkInputs(bool saveLast);
     // The increase of the load changed.
     void showLoadIncrease();
+    // The record changed behind the inputs (the roof calculator's swap of length and width, which the
+    // inputs take over with its hand-over or give back with its cancel): what is shown follows the record,
+    // recalculated with AutoBerechnen, otherwise marked out of date.
+    void recordChangedBehindInputs();
     // A part of the building kept outside the inputs changed (the design sheet): the building counts as
     // modified and is kept as the last building, as after a complete input.
     void buildingChangedOutsideInputs();

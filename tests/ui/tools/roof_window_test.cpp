@@ -1,6 +1,10 @@
 // The roof calculator through the main window: opening, both modes, refusals, swap, hand-over and refill.
 
 #include "geometry_tools_fixture.h"
+
+#include "core/calculation.h"
+#include "core/input_reading.h"
+#include "core/results_display.h"
 #include "ui/tools/roof_sketch.h"
 #include "ui/tools/roof_window.h"
 
@@ -246,6 +250,45 @@ TEST_F(RoofWindowTest, SwapExchangesLengthAndWidthUntilCancelled)
     EXPECT_FALSE(roof->isVisible());
     EXPECT_EQ(session().building.BuildingLength, 10.0f); // read back from the main window
     EXPECT_EQ(session().building.BuildingWidth, 8.0f);
+}
+
+// The swap changes the record at once, and what is shown follows it: recalculated with AutoBerechnen,
+// out of date (and unprintable) without it; a cancel brings both back.
+TEST_F(RoofWindowTest, SwapRecalculatesOrMarksTheResultsOutOfDate)
+{
+    type(InputId::RoofArea, "100");
+    type(InputId::RoofVolume, "120");
+    type(InputId::GableArea, "30");
+    ASSERT_TRUE(editor().flags().AutoCalcActive);
+    ASSERT_TRUE(editor().flags().ResultsValid);
+    const char* const panels[] = {"ventilationLoadPanel", "transmissionLoadPanel", "buildingLoadPanel",
+                                  "specificLoadPanel",    "baseAreaPanel",         "wallAreaPanel",
+                                  "volumePanel",          "avRatioPanel"};
+
+    RoofWindow* roof = open();
+    roof->swapButton()->click();
+    ASSERT_EQ(session().building.BuildingLength, 8.0f);
+    EXPECT_TRUE(editor().flags().ResultsValid);
+    BuildingRecord fresh = session().building;
+    CalculationResults results;
+    results.EffectiveShare = effectiveShare(fresh);
+    calculateBuilding(fresh, session().settings, results);
+    const ResultTexts expected = resultTexts(fresh, results);
+    for (int i = 0; i < kResultPanels; ++i)
+        EXPECT_EQ(text(panels[i]), expected.text[i]) << panels[i];
+    QTest::keyClick(roof, Qt::Key_Escape);
+
+    control<QAbstractButton>("autoCalcCheckBox")->click();
+    control<QAbstractButton>("calculateButton")->click();
+    ASSERT_TRUE(editor().flags().ResultsValid);
+    open();
+    roof->swapButton()->click();
+    EXPECT_FALSE(editor().flags().ResultsValid);
+    EXPECT_FALSE(command("ADrucken")->isEnabled());
+    QTest::keyClick(roof, Qt::Key_Escape);
+    EXPECT_EQ(session().building.BuildingLength, 10.0f);
+    EXPECT_TRUE(editor().flags().ResultsValid);
+    EXPECT_TRUE(command("ADrucken")->isEnabled());
 }
 
 TEST_F(RoofWindowTest, SwapIsCarriedIntoTheMainWindowByTheHandOver)
