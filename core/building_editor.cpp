@@ -25,6 +25,11 @@ void BuildingEditor::setSaveLastBuilding(std::function<void()> hook)
     m_saveLastBuilding = std::move(hook);
 }
 
+void BuildingEditor::setRoofFollower(RoofFollower follower)
+{
+    m_roofFollower = std::move(follower);
+}
+
 void BuildingEditor::setStartPending(bool pending)
 {
     m_startPending = pending;
@@ -45,6 +50,9 @@ void BuildingEditor::start()
 void BuildingEditor::inputChanged(InputId id, const QString& text)
 {
     textOf(m_texts, id) = text;
+    // A roof value typed by the user is no longer the calculator's: it stays when length or width change.
+    if (id == InputId::RoofArea || id == InputId::RoofVolume || id == InputId::GableArea)
+        m_session.building.RoofFromCalculator = false;
     changeHandling(id);
 }
 
@@ -62,7 +70,41 @@ void BuildingEditor::changeHandling(InputId id)
     }
     if (id == InputId::KOuterWall || id == InputId::KWindow || id == InputId::RFloor || id == InputId::KRoof)
         rememberComponentValues();
+    if ((id == InputId::Length || id == InputId::Width) && m_session.building.RoofFromCalculator &&
+        m_session.building.RoofSpaceHeated)
+        followRoof();
     checkInputs(true);
+}
+
+// The roof calculated for other dimensions must not stay behind: its three values are replaced, or
+// emptied when the new dimensions give no roof, and the status line tells which.
+void BuildingEditor::followRoof()
+{
+    if (!m_roofFollower)
+        return;
+    BuildingRecord& b = m_session.building;
+    const float length = parseDecimal(text(InputId::Length)).value_or(0);
+    const float width = parseDecimal(text(InputId::Width)).value_or(0);
+    const FollowedRoof roof = m_roofFollower(b, length, width);
+    const auto show = [this](InputId id, const QString& text) {
+        textOf(m_texts, id) = text;
+        m_view.showInputText(id, text);
+    };
+    if (roof.computed) {
+        b.RoofHeight = roof.height;
+        b.RoofPitch = roof.pitch;
+        show(InputId::RoofArea, formatNumber("%0.1f", roof.roofArea));
+        show(InputId::RoofVolume, formatNumber("%0.1f", roof.volume));
+        show(InputId::GableArea, formatNumber("%0.1f", roof.gableArea));
+        m_view.setStatusText(
+            QStringLiteral("Dachfläche, Dachvolumen und Giebelfläche für die neuen Maße neu berechnet."));
+        return;
+    }
+    for (InputId id : {InputId::RoofArea, InputId::RoofVolume, InputId::GableArea})
+        show(id, QString());
+    QString reason = roof.refusal;
+    reason.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    m_view.setStatusText(QStringLiteral("Dachwerte geleert: ") + reason.simplified());
 }
 
 bool BuildingEditor::readInputsIntoRecord()
@@ -246,6 +288,13 @@ void BuildingEditor::keyTyped(QChar key, bool counted)
     m_counters.LastKey = QString(key);
     if (counted)
         ++m_counters.KeyPressCount;
+}
+
+void BuildingEditor::recordChangedBehindInputs()
+{
+    if (m_flags.AutoCalcActive && m_flags.InputsRead && inputsComplete(m_session.building))
+        checkAutomaticCalculation();
+    updateResultsValidity();
 }
 
 void BuildingEditor::buildingChangedOutsideInputs()

@@ -20,6 +20,7 @@
 namespace orv {
 
 class Dialogs;
+struct BuildingRecord;
 struct Message;
 struct Session;
 
@@ -90,6 +91,20 @@ class BuildingEditorView
 
 using InputHandOver = std::vector<std::pair<InputId, QString>>;
 
+// The roof calculator's roof recomputed for a new length and width, or why it cannot be.
+struct FollowedRoof
+{
+    bool computed = false;
+    float roofArea = 0;
+    float volume = 0;
+    float gableArea = 0;
+    float height = 0;
+    int pitch = 0;
+    QString refusal; // when not computed
+};
+// Given the record (its stored roof) and the new length and width.
+using RoofFollower = std::function<FollowedRoof(const BuildingRecord&, float length, float width)>;
+
 class BuildingEditor final : public BuildingView
 {
   public:
@@ -97,6 +112,9 @@ class BuildingEditor final : public BuildingView
 
     // Where a complete change is kept as the last building (AutoSave on, not starting up).
     void setSaveLastBuilding(std::function<void()> hook);
+    // While the roof values come from the roof calculator, a change of length or width recomputes them
+    // through `follower`.
+    void setRoofFollower(RoofFollower follower);
     // Until the start action has run, completeness checks wait: it may still replace the building.
     void setStartPending(bool pending);
     // The road's part of the start routine: header texts, AutoBerechnen as set, the first empty building.
@@ -127,6 +145,10 @@ class BuildingEditor final : public BuildingView
     void checkInputs(bool saveLast);
     // The increase of the load changed.
     void showLoadIncrease();
+    // The record changed behind the inputs (the roof calculator's swap of length and width, which the
+    // inputs take over with its hand-over or give back with its cancel): what is shown follows the record,
+    // recalculated with AutoBerechnen, otherwise marked out of date.
+    void recordChangedBehindInputs();
     // A part of the building kept outside the inputs changed (the design sheet): the building counts as
     // modified and is kept as the last building, as after a complete input.
     void buildingChangedOutsideInputs();
@@ -163,6 +185,7 @@ class BuildingEditor final : public BuildingView
   private:
     // building_editor.cpp: the road
     void changeHandling(InputId id);
+    void followRoof();
     void checkAutomaticCalculation();
     void calculateAndShow();
     void refuseCalculation(const Message& reason);
@@ -192,6 +215,7 @@ class BuildingEditor final : public BuildingView
     QByteArray m_calculatedBasis; // of the results shown; empty when none are valid
     bool m_startPending = false;
     std::function<void()> m_saveLastBuilding;
+    RoofFollower m_roofFollower;
 };
 
 } // namespace orv

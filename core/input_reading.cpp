@@ -11,10 +11,18 @@ namespace orv {
 
 namespace {
 
+// A comma or a sign alone is the start of a number still being typed (",8" is a common way to write 0,8):
+// until a digit follows it is an empty field, not an input error.
+bool notYetTyped(const QString& text)
+{
+    return text.isEmpty() || text == QLatin1String(",") || text == QLatin1String("-") ||
+           text == QLatin1String("-,");
+}
+
 bool readReal(const InputTexts& texts, InputId id, float& field)
 {
     const QString& text = textOf(texts, id);
-    if (text.isEmpty()) {
+    if (notYetTyped(text)) {
         field = 0;
         return true;
     }
@@ -59,7 +67,7 @@ bool readInputs(const InputTexts& texts, BuildingRecord& r, CalculationResults& 
         return false;
 
     const QString& storeys = textOf(texts, Storeys);
-    if (storeys.isEmpty()) {
+    if (notYetTyped(storeys)) {
         r.Storeys = 0;
     } else {
         const auto value = parseInteger(storeys);

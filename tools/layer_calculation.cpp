@@ -36,11 +36,18 @@ LayerResult calculateLayers(const LayerTable& table, float innerResistance, floa
             result.inputError = true;
         const float d = thickness.value_or(0.0f);
         const float l = lambda.value_or(0.0f);
-        const float resistance = (d != 0 && l != 0) ? (d / 100.0f) / l : 0.0f;
+        if (result.refusal.isEmpty()) {
+            if (d < 0)
+                result.refusal =
+                    QStringLiteral("Schicht %1: Die Dicke darf nicht kleiner als 0 sein.").arg(row + 1);
+            else if (l < 0 || (d > 0 && l == 0))
+                result.refusal = QStringLiteral("Schicht %1: Lambda muss größer als 0 sein.").arg(row + 1);
+        }
+        const float resistance = (d > 0 && l > 0) ? (d / 100.0f) / l : 0.0f;
         result.R += resistance;
         result.thickness += d;
     }
-    result.valid = result.thickness != 0 && result.R != 0 && !result.inputError;
+    result.valid = result.thickness > 0 && result.R > 0 && !result.inputError && result.refusal.isEmpty();
     if (result.valid)
         result.k = 1.0f / (innerResistance + outerResistance + result.R);
     return result;

@@ -42,14 +42,19 @@ LayerTable& layerStore(BuildingRecord& building, SettingsRecord& settings, Layer
 // none when it does not convert.
 std::optional<float> readLayerNumber(const QString& text);
 
-// k = 1 / (Ri + Ra + R), R = Σ d/λ of the layers with d ≠ 0 and λ ≠ 0, all in Singles.
+// k = 1 / (Ri + Ra + R), R = Σ d/λ of the layers with d > 0, all in Singles. A layer with a thickness
+// needs a λ above 0: without one its R would be nothing or negative, and a negative R can cancel the others
+// to a k of any size.
 struct LayerResult
 {
     float k = 0;
     float R = 0;         // layers only, without the surface resistances
     float thickness = 0; // cm, all rows
     bool inputError = false;
-    bool valid = false; // a thickness, a resistance and no input error
+    // The first layer that cannot be (a thickness below 0, a λ of 0 or less), named by its row; empty when
+    // there is none.
+    QString refusal;
+    bool valid = false; // a thickness, a resistance above 0, no input error and no refused layer
 };
 
 LayerResult calculateLayers(const LayerTable& table, float innerResistance, float outerResistance);

@@ -58,6 +58,11 @@ struct RoofOutcome
 };
 RoofOutcome calculateRoof(const RoofInput& input);
 
+// The roof the calculator handed over, for a new length and width: with its stored way (pitch or height)
+// and that value kept, checked as an entry would be; refused too while length or width is missing.
+RoofOutcome recalculateRoof(const BuildingRecord& building, float length, float width,
+                            bool plausibilityChecks);
+
 // Areas and volume of the roof with the given height over L × B.
 RoofValues roofFromHeight(float length, float width, float height, int pitch, bool byHeight);
 

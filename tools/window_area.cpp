@@ -3,6 +3,8 @@
 #include "model/building_record.h"
 #include "model/german_numbers.h"
 
+#include <cmath>
+
 namespace orv {
 
 namespace {
@@ -28,6 +30,30 @@ QString shareLine(const QString& percent, float wallArea)
            QString::fromUtf8(" m² Außenwandfläche freistehend)");
 }
 
+// The value with at least `minDecimals` decimals and as many more as it takes for `readsBack` to accept the
+// text, so that showing a stored value and reading it again changes nothing.
+template <typename ReadsBack> QString exactText(float value, int minDecimals, ReadsBack readsBack)
+{
+    // A Single holds about seven significant digits; more decimals than this can never be needed.
+    constexpr int kMaxDecimals = 9;
+    QString text;
+    if (!std::isfinite(value))
+        return text; // a damaged file's value is no number to show
+    for (int decimals = minDecimals; decimals <= kMaxDecimals; ++decimals) {
+        text = QString::number(static_cast<double>(value), 'f', decimals)
+                   .replace(QLatin1Char('.'), QLatin1Char(','));
+        if (readsBack(text))
+            break;
+    }
+    return text;
+}
+
+QString exactCellText(float value, int minDecimals)
+{
+    return exactText(value, minDecimals,
+                     [value](const QString& text) { return cellValue(text) == std::optional(value); });
+}
+
 } // namespace
 
 std::optional<float> freeStandingWallArea(const WallAreaTexts& t)
@@ -50,8 +76,8 @@ WindowListTexts windowListTexts(const BuildingRecord& b)
     WindowListTexts rows;
     for (int i = 0; i < kWindowRows; ++i) {
         if (b.HasWindowList)
-            rows[i] = {formatNumber("%0.1f", b.WindowCount[i]), formatNumber("%0.2f", b.WindowWidth[i]),
-                       formatNumber("%0.2f", b.WindowHeight[i])};
+            rows[i] = {exactCellText(b.WindowCount[i], 1), exactCellText(b.WindowWidth[i], 2),
+                       exactCellText(b.WindowHeight[i], 2)};
         else
             rows[i] = {QStringLiteral("1"), QString(), QStringLiteral("1,2")};
     }
@@ -121,7 +147,12 @@ WindowEstimateResult estimateWindowArea(const QString& percentText, float wallAr
 
 QString windowPercentText(const BuildingRecord& b)
 {
-    return formatNumber("%0.0n", b.WindowFraction * 100);
+    const float fraction = b.WindowFraction;
+    // Read back the way the estimate stores it: the typed percentage divided by 100.
+    return exactText(fraction * 100, 0, [fraction](const QString& text) {
+        const auto percent = parseDecimal(text);
+        return percent && *percent / 100 == fraction;
+    });
 }
 
 Message estimateNeedsDimensions()

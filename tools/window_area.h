@@ -31,6 +31,8 @@ using WindowRowTexts = std::array<QString, 3>;
 using WindowListTexts = std::array<WindowRowTexts, kWindowRows>;
 
 // The list as a building shows it: its stored rows, or count 1 and height 1,2 in every row of a fresh one.
+// A stored value shows every decimal it has (at least one for the count, two for the sizes), so that
+// reading the list back stores the same values.
 WindowListTexts windowListTexts(const BuildingRecord& building);
 
 // The two result lines under the list or the estimate and whether the area may be handed over.
@@ -65,7 +67,7 @@ struct WindowEstimateResult
 // that is no number counts as an empty field.
 WindowEstimateResult estimateWindowArea(const QString& percentText, float wallArea, BuildingRecord& building);
 
-// The percentage field's text for the stored fraction.
+// The percentage field's text for the stored fraction, with every decimal it has.
 QString windowPercentText(const BuildingRecord& building);
 
 // Asked when the estimate is ticked without length, width and height.

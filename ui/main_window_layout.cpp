@@ -5,6 +5,7 @@
 
 #include "ui/hint_switch.h"
 #include "ui/input_edit.h"
+#include "ui/preferred_mnemonic.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -316,6 +317,10 @@ QWidget* MainWindow::buildCellarGroup()
                   "Höhe der erdreichberührten Außenwand (Unterkante Gebäude bis Oberkante Erdreich)");
     auto* resistanceCaption = makeCaption("R-Wer&t Wand:", resistance);
     auto* heightCaption = makeCaption("H&öhe erdreichberührend:", height);
+    // "beheiz&t" shares Alt+T with the caption and keeps it: heating the cellar leads into its field anyway.
+    auto* altT = new PreferredMnemonic(m_radio[3], this);
+    m_radio[3]->installEventFilter(altT);
+    resistanceCaption->installEventFilter(altT);
     auto* resistanceUnit = unitLabel("m²K/W");
     auto* heightUnit = unitLabel("m");
     grid->addWidget(resistanceCaption, 1, 0);

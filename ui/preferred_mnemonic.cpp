@@ -2,12 +2,13 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QLabel>
 #include <QShortcutEvent>
 
 namespace orv {
 
-PreferredMnemonic::PreferredMnemonic(QAbstractButton* button, QObject* parent)
-    : QObject(parent), m_button(button)
+PreferredMnemonic::PreferredMnemonic(QWidget* preferred, QObject* parent)
+    : QObject(parent), m_preferred(preferred)
 {
 }
 
@@ -15,10 +16,20 @@ bool PreferredMnemonic::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Shortcut) {
         const auto* shortcut = static_cast<QShortcutEvent*>(event);
-        if (shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(m_button->text()) &&
-            m_button->isVisible() && m_button->isEnabled()) {
-            m_button->click();
-            return true;
+        auto* button = qobject_cast<QAbstractButton*>(m_preferred);
+        auto* label = qobject_cast<QLabel*>(m_preferred);
+        QWidget* field = label ? label->buddy() : nullptr;
+        const QString text = button ? button->text() : label ? label->text() : QString();
+        if (shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(text) &&
+            m_preferred->isVisible() && m_preferred->isEnabled()) {
+            if (button) {
+                button->click();
+                return true;
+            }
+            if (field && field->isVisible() && field->isEnabled()) {
+                field->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
         }
     }
     return QObject::eventFilter(watched, event);

@@ -267,7 +267,7 @@ TEST_F(BuildingEditorTest, EveryReadChangeMarksTheBuildingAndKeepsItButNotWhileS
 
     // An unreadable text is no accepted change.
     session.file.BuildingModified = false;
-    type(Width, ",");
+    type(Width, ",,");
     EXPECT_FALSE(session.file.BuildingModified);
     EXPECT_EQ(lastBuildingSaves, 1);
 

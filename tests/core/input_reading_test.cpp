@@ -77,7 +77,29 @@ TEST(InputReadingTest, FailureStopsAtTheBadInputAndKeepsAMix)
     EXPECT_EQ(r.BuildingLength, 10);
     EXPECT_EQ(r.KRoof, 7);
     EXPECT_FALSE(readInputs(texts({{Storeys, "99999999999"}}), r, c));
-    EXPECT_FALSE(readInputs(texts({{Length, ","}}), r, c));
+    EXPECT_FALSE(readInputs(texts({{Length, ",,"}}), r, c));
+}
+
+// A comma or a sign alone is a number not yet typed: an empty field, not an error; a digit makes it one.
+TEST(InputReadingTest, ACommaOrSignAloneCountsAsEmpty)
+{
+    using enum InputId;
+    for (const char* typing : {",", "-", "-,"}) {
+        BuildingRecord r;
+        r.KWindow = 9;
+        CalculationResults c;
+        EXPECT_TRUE(readInputs(texts({{Length, "10"}, {KWindow, typing}, {Storeys, typing}}), r, c))
+            << typing;
+        EXPECT_EQ(r.KWindow, 0) << typing;
+        EXPECT_EQ(r.Storeys, 0) << typing;
+        EXPECT_EQ(r.BuildingLength, 10) << typing;
+    }
+    BuildingRecord r;
+    CalculationResults c;
+    ASSERT_TRUE(readInputs(texts({{KWindow, ",8"}}), r, c));
+    EXPECT_FLOAT_EQ(r.KWindow, 0.8f);
+    EXPECT_FALSE(readInputs(texts({{KWindow, ",-"}}), r, c));
+    EXPECT_FALSE(readInputs(texts({{KWindow, "--"}}), r, c));
 }
 
 TEST(InputReadingTest, CompletenessNeedsTheHeatedPartsValues)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace orv;
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 constexpr float kRi = 0.13f;
 constexpr float kRa = 0.04f;
 
-LayerTable layers(std::initializer_list<std::array<const char*, 3>> rows)
+LayerTable layers(const std::vector<std::array<const char*, 3>>& rows)
 {
     LayerTable table;
     int r = 0;
@@ -37,22 +39,53 @@ TEST(LayerCalculation, OneLayerGivesKOfTheWholeWall)
     EXPECT_EQ(handedOverValue(r, 4), "1,00");
 }
 
-TEST(LayerCalculation, LayersWithoutLambdaOrThicknessAddNoResistance)
+TEST(LayerCalculation, LayersWithoutThicknessAddNoResistance)
 {
     const LayerResult r = calculateLayers(layers({{"Putz", "1,5", "1,000"},
-                                                  {"Luft", "4", "0,000"},
+                                                  {"Luft", "", ""},
                                                   {"Stein", "0", "0,990"},
                                                   {"Dämmung", "10", "0,040"}}),
                                           kRi, kRa);
     ASSERT_TRUE(r.valid);
     EXPECT_FLOAT_EQ(r.R, 0.015f + 2.5f);
-    EXPECT_FLOAT_EQ(r.thickness, 15.5f);
+    EXPECT_FLOAT_EQ(r.thickness, 11.5f);
 
     const LayerResult noResistance =
         calculateLayers(layers({{"Luft", "4", "0"}, {"Luft", "2", ""}}), kRi, kRa);
     EXPECT_FALSE(noResistance.valid);
     EXPECT_FLOAT_EQ(noResistance.thickness, 6.0f);
     EXPECT_FALSE(calculateLayers(LayerTable{}, kRi, kRa).valid);
+}
+
+// A layer that cannot be is refused by its row; no sum that is not above 0 becomes a k, however the
+// layers cancel each other.
+TEST(LayerCalculation, ImpossibleLayersAreRefusedByTheirRow)
+{
+    struct Case
+    {
+        std::vector<std::array<const char*, 3>> rows;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{{"Mauerwerk", "-24", "0,24"}}, "Schicht 1: Die Dicke darf nicht kleiner als 0 sein."},
+        {{{"Putz", "17", "1,0"}, {"Putz", "-17", "1,0"}},
+         "Schicht 2: Die Dicke darf nicht kleiner als 0 sein."},
+        {{{"Putz", "2", "1,0"}, {"Luft", "4", "0,000"}}, "Schicht 2: Lambda muss größer als 0 sein."},
+        {{{"Putz", "2", "1,0"}, {"Luft", "4", ""}}, "Schicht 2: Lambda muss größer als 0 sein."},
+        {{{"Putz", "2", "1,0"}, {"Stein", "0", "-1"}, {"Stein", "-3", "1"}},
+         "Schicht 2: Lambda muss größer als 0 sein."},
+        {{{"Stein", "24", "-0,24"}}, "Schicht 1: Lambda muss größer als 0 sein."},
+    };
+    for (const Case& c : cases) {
+        const LayerResult r = calculateLayers(layers(c.rows), kRi, kRa);
+        EXPECT_EQ(r.refusal, QString::fromUtf8(c.refusal)) << c.refusal;
+        EXPECT_FALSE(r.inputError) << c.refusal;
+        EXPECT_FALSE(r.valid) << c.refusal;
+        EXPECT_EQ(r.k, 0.0f) << c.refusal;
+    }
+    const LayerResult sound = calculateLayers(layers({{"Mauerwerk", "24", "0,24"}, {"", "", ""}}), kRi, kRa);
+    EXPECT_TRUE(sound.refusal.isEmpty());
+    EXPECT_TRUE(sound.valid);
 }
 
 TEST(LayerCalculation, UnreadableCellsAreInputErrors)
@@ -63,9 +96,9 @@ TEST(LayerCalculation, UnreadableCellsAreInputErrors)
         const char* lambda;
         bool error;
     };
-    const Case cases[] = {{"24", "0,24", false}, {" ", "0,24", false}, {"24", " ", false},
+    const Case cases[] = {{"24", "0,24", false}, {" ", "0,24", false}, {" ", " ", false},
                           {"2x", "0,24", true},  {"24", "0.24", true}, {"  ", "0,24", true},
-                          {"-5", "0,24", false}, {"24", "1,2,3", true}};
+                          {"24", "1,2,3", true}};
     for (const Case& c : cases) {
         const LayerResult r =
             calculateLayers(layers({{"Stein", c.thickness, c.lambda}, {"Putz", "2", "1"}}), kRi, kRa);

@@ -91,6 +91,36 @@ TEST(WindowArea, StoredListShowsItsRows)
     EXPECT_EQ(windowListTexts(b)[1], (WindowRowTexts{"0,0", "0,00", "0,00"}));
 }
 
+// Reading what is shown stores the very values that were shown: nothing is rounded away by reopening.
+TEST(WindowArea, StoredValuesShowEveryDecimalTheyHave)
+{
+    const char* const percents[] = {"12,5", "0,4", "20", "7,25", "33,3"};
+    for (const char* percent : percents) {
+        BuildingRecord b;
+        estimateWindowArea(QString::fromUtf8(percent), 198.0f, b);
+        const float fraction = b.WindowFraction;
+        EXPECT_EQ(windowPercentText(b), percent);
+        estimateWindowArea(windowPercentText(b), 198.0f, b);
+        EXPECT_EQ(b.WindowFraction, fraction) << percent;
+    }
+
+    const WindowRowTexts rows[] = {
+        {"2,0", "1,135", "1,26"}, {"1,5", "0,875", "2,00"}, {"3,25", "10,00", "0,001"}};
+    WindowListTexts typed{};
+    for (int i = 0; i < 3; ++i)
+        typed[i] = rows[i];
+    BuildingRecord b;
+    calculateWindowList(typed, 198.0f, b);
+    const BuildingRecord stored = b;
+    const WindowListTexts shown = windowListTexts(b);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(shown[i], rows[i]) << "row " << i;
+    calculateWindowList(shown, 198.0f, b);
+    EXPECT_EQ(b.WindowCount, stored.WindowCount);
+    EXPECT_EQ(b.WindowWidth, stored.WindowWidth);
+    EXPECT_EQ(b.WindowHeight, stored.WindowHeight);
+}
+
 TEST(WindowArea, EstimateByPercentage)
 {
     struct Case

@@ -69,6 +69,24 @@ TEST_F(AccessibilityTest, AcceleratorsFocusTheirInputs)
     }
 }
 
+// "beheiz&t" and "R-Wer&t Wand:" share Alt+T: the choice keeps it, also once the caption is enabled.
+TEST_F(AccessibilityTest, AltTReachesTheHeatedCellarChoiceOnly)
+{
+    start();
+    auto* heated = control<QAbstractButton>("cellarHeatedOption");
+    QTest::keyClick(edit(InputId::Length), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(heated->isChecked()); // the only control with the letter: its click is animated
+    EXPECT_TRUE(edit(InputId::RGroundWall)->hasFocus()) << "heating the cellar leads into its field";
+    type(InputId::RGroundWall, "1,2");
+    for (int press = 0; press < 3; ++press) {
+        edit(InputId::Length)->setFocus();
+        QTest::keyClick(edit(InputId::Length), Qt::Key_T, Qt::AltModifier);
+        EXPECT_TRUE(heated->isChecked()) << "press " << press;
+        EXPECT_FALSE(edit(InputId::RGroundWall)->hasFocus()) << "press " << press;
+    }
+    EXPECT_EQ(edit(InputId::RGroundWall)->text(), "1,2");
+}
+
 TEST_F(AccessibilityTest, ResultPanelsExposeTheirTextAndHint)
 {
     start();

@@ -125,6 +125,23 @@ TEST_F(KeyRoadTest, UnreadableTextIsReportedAndKeepsTheOldValues)
     EXPECT_EQ(dialogs.script.shown.size(), 1u);
 }
 
+// ",8" is typed the way 0,8 is often written: the comma alone is a number not yet typed, no error.
+TEST_F(KeyRoadTest, ALeadingCommaIsANumberStillBeingTyped)
+{
+    typeExample1();
+    ASSERT_EQ(text("buildingLoadPanel"), "5,96 kW");
+    retype(InputId::KWindow, ",");
+    EXPECT_TRUE(dialogs.script.shown.empty());
+    EXPECT_TRUE(editor().flags().InputsRead);
+    EXPECT_EQ(session().building.KWindow, 0.0f);
+    EXPECT_EQ(text("buildingLoadPanel"), "") << "incomplete until the digit follows";
+    QTest::keyClicks(edit(InputId::KWindow), "8");
+    EXPECT_EQ(edit(InputId::KWindow)->text(), ",8");
+    EXPECT_FLOAT_EQ(session().building.KWindow, 0.8f);
+    EXPECT_NE(text("buildingLoadPanel"), "");
+    EXPECT_TRUE(dialogs.script.shown.empty());
+}
+
 TEST_F(KeyRoadTest, EveryChangeCountsAndMarksTheBuildingModified)
 {
     EXPECT_FALSE(session().file.BuildingModified);

@@ -160,6 +160,13 @@ void DefaultsPage::fill(const DefaultsTexts& texts)
     m_tallBuilding->setChecked(texts.raiseShareAbove10m);
 }
 
+void DefaultsPage::fillBuilding(const DefaultsTexts& texts)
+{
+    for (int i = static_cast<int>(F::RoomTemperature); i < kDefaultsFieldCount; ++i)
+        m_edits[i]->setText(texts.text[i]);
+    m_tallBuilding->setChecked(texts.raiseShareAbove10m);
+}
+
 DefaultsTexts DefaultsPage::texts() const
 {
     DefaultsTexts t;

@@ -24,6 +24,8 @@ class DefaultsPage final : public QWidget
     DefaultsPage(Dialogs& dialogs, QWidget* parent = nullptr);
 
     void fill(const DefaultsTexts& texts);
+    // Only the right column ("aktuelles Gebäude"); the defaults being edited on the left stay.
+    void fillBuilding(const DefaultsTexts& texts);
     DefaultsTexts texts() const;
     InputEdit* edit(DefaultsField field) const { return m_edits[static_cast<int>(field)]; }
 

@@ -56,6 +56,8 @@ class PresetPage final : public QWidget
 
     InputEdit* numberEdit(PresetNumber n) const { return m_numbers[static_cast<int>(n)]; }
     QLineEdit* textEdit(PresetNumber n) const { return m_texts[static_cast<int>(n)]; }
+    // "&Button-Name:" for slots 1 to 5, "Button-Name:" for 6 and 7.
+    QLabel* nameCaption() const { return m_nameCaption; }
     QLineEdit* nameEdit() const;
     QLabel* namePanel() const { return m_namePanel; }
     QAbstractButton* slotButton(int slot) const;

@@ -26,6 +26,11 @@ SettingsCommands::SettingsCommands(Session& session, Dialogs& dialogs, MainWindo
         connect(action, &QAction::triggered, this,
                 [this, page] { openSettingsWindow(page, page == SettingsWindow::kValuesPage); });
     }
+    // Saving would otherwise write the previous building's values into the one now open.
+    connect(&m_main, &MainWindow::buildingShown, this, [this] {
+        if (m_window)
+            m_window->showOpenBuilding();
+    });
     connect(&m_main, &MainWindow::allWindowsClosing, this, [this] {
         if (m_window)
             m_window->closeForGood();

@@ -7,12 +7,14 @@
 #include "ui/escape_key.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"
+#include "ui/preferred_mnemonic.h"
 #include "ui/settings/defaults_page.h"
 #include "ui/settings/options_page.h"
 #include "ui/settings/preset_page.h"
 #include "ui/tools/geometry_tool_support.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -71,6 +73,10 @@ SettingsWindow::SettingsWindow(Session& session, Dialogs& dialogs, MainWindow& w
         connect(shortcut, &QShortcut::activated, this,
                 [this, target = page] { m_tabs->setCurrentWidget(target); });
     }
+    // "&Button-Name:" and the fourth button's "&Berechnen" share Alt+B on the preset page: the name keeps it.
+    auto* altB = new PreferredMnemonic(m_presets->nameCaption(), this);
+    m_presets->nameCaption()->installEventFilter(altB);
+    m_fourth->installEventFilter(altB);
     connect(m_presets, &PresetPage::factoryCaptionChanged, this, [this] {
         if (m_tabs->currentWidget() == m_presets)
             m_factory->setText(m_presets->factoryButtonCaption());
@@ -160,6 +166,12 @@ void SettingsWindow::fillDefaults()
     m_values->fill(defaultsTextsFrom(m_session.settings, m_session.building));
     m_options->fill(m_session.settings);
     m_presets->showActiveSlot(false);
+}
+
+void SettingsWindow::showOpenBuilding()
+{
+    m_values->fillBuilding(defaultsTextsFrom(m_session.settings, m_session.building));
+    updateSaveEnabled();
 }
 
 void SettingsWindow::adaptToCurrentPage()

@@ -41,6 +41,8 @@ class SettingsWindow final : public QWidget
     void finishOpening(bool focusRight);
 
     void fillDefaults();
+    // Another building was opened or started: the right column shows it, shown or hidden.
+    void showOpenBuilding();
     void adaptToCurrentPage();
     void updateSaveEnabled();
     void save();

@@ -53,6 +53,13 @@ GeometryToolCommands::GeometryToolCommands(Session& session, Dialogs& dialogs, M
     conversion->setEnabled(true);
     connect(conversion, &QAction::triggered, this, [this] { openKRConversion(KRTarget::FloorThenWall); });
     connect(&m_window, &MainWindow::buildingShown, this, &GeometryToolCommands::refill);
+    m_window.editor().setRoofFollower([this](const BuildingRecord& b, float length, float width) {
+        const RoofOutcome outcome = recalculateRoof(b, length, width, m_session.settings.PlausibilityChecks);
+        if (!outcome.roof)
+            return FollowedRoof{.refusal = outcome.refusal.text};
+        const RoofValues& roof = *outcome.roof;
+        return FollowedRoof{true, roof.roofArea, roof.volume, roof.gableArea, roof.height, roof.pitch, {}};
+    });
 }
 
 GeometryToolCommands::~GeometryToolCommands()
@@ -63,6 +70,7 @@ GeometryToolCommands::~GeometryToolCommands()
     for (ComponentTool tool : {ComponentTool::Roof, ComponentTool::WindowArea, ComponentTool::KRConversion})
         m_window.setToolHook(tool, {});
     m_window.setRoofToolAvailable(false);
+    m_window.editor().setRoofFollower({});
     m_window.command(Command::WindowArea)->setEnabled(false);
     m_window.command(Command::KRConversion)->setEnabled(false);
 }

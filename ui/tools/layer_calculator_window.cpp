@@ -367,12 +367,16 @@ LayerTable LayerCalculatorWindow::tableTexts() const
 void LayerCalculatorWindow::recalculateLayers()
 {
     const LayerTable layers = tableTexts();
-    layerStore(m_session.building, m_session.settings, m_target, m_kind) = storedLayers(layers);
+    LayerTable& store = layerStore(m_session.building, m_session.settings, m_target, m_kind);
+    const bool buildingChanged = m_target.isBuilding() && store != storedLayers(layers);
+    store = storedLayers(layers);
     m_result = calculateLayers(layers, m_session.settings.InnerSurfaceResistance,
                                m_session.settings.OuterSurfaceResistance);
 
-    m_inputError->setVisible(m_result.inputError);
-    const QColor base = m_result.inputError ? QColor(Qt::red) : palette().color(QPalette::Base);
+    const bool refused = m_result.inputError || !m_result.refusal.isEmpty();
+    m_inputError->setText(m_result.inputError ? QStringLiteral("EINGABEFEHLER!") : m_result.refusal);
+    m_inputError->setVisible(refused);
+    const QColor base = refused ? QColor(Qt::red) : palette().color(QPalette::Base);
     if (m_table->palette().color(QPalette::Base) != base) {
         QPalette tablePalette = m_table->palette();
         tablePalette.setColor(QPalette::Base, base);
@@ -389,6 +393,8 @@ void LayerCalculatorWindow::recalculateLayers()
         m_thicknessField->clear();
     }
     updateHandOverButtons();
+    if (buildingChanged)
+        emit buildingLayersChanged();
 }
 
 void LayerCalculatorWindow::updateHandOverButtons()
@@ -456,7 +462,7 @@ void LayerCalculatorWindow::insertSelectedMaterial()
         if (!answer || answer->isEmpty())
             return;
         const auto thickness = parseDecimal(*answer, true);
-        if (!thickness) {
+        if (!thickness || *thickness < 0) {
             m_dialogs.show(notice(kBadThicknessMessage));
             continue;
         }

@@ -52,6 +52,10 @@ class LayerCalculatorWindow final : public QDialog
     QTableWidget* layerTable() const { return m_table; }
     QTableWidget* catalogList() const { return m_catalogList; }
 
+  signals:
+    // The building's stored layers were changed in the table: a change of the building.
+    void buildingLayersChanged();
+
   public slots:
     // Closing in any way (S&chließen, Escape, after the hand-over) closes the catalogue.
     void done(int result) override;

@@ -72,6 +72,8 @@ void LayerToolCommands::open(LayerTarget target, int kind, std::function<void(co
     if (created) {
         m_calculator = new LayerCalculatorWindow(m_session, m_dialogs, &m_window);
         connect(m_calculator, &QDialog::finished, m_calculator, &QObject::deleteLater);
+        connect(m_calculator, &LayerCalculatorWindow::buildingLayersChanged, this,
+                [this] { m_window.editor().buildingChangedOutsideInputs(); });
         m_window.registerAuxiliaryWindow(m_calculator);
     }
     if (!m_calculator->placeAndFill(target, kind, std::move(sink))) {

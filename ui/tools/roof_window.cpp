@@ -259,6 +259,7 @@ void RoofWindow::swapLengthAndWidth()
 {
     BuildingRecord& b = m_session.building;
     std::swap(b.BuildingLength, b.BuildingWidth);
+    m_window.editor().recordChangedBehindInputs();
     showDimensions();
     (m_heightOption->isChecked() ? m_pitch : m_height)->clear();
     clearResults();

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace orv {
 
 namespace {
@@ -26,6 +28,13 @@ constexpr int kTopOffset = 68;
 constexpr int kAreaColumn = 3;
 constexpr int kRowHeaderWidth = 80;
 constexpr int kColumnWidths[] = {50, 75, 75, 80};
+
+// What this window keeps in the building record.
+auto windowEntries(const BuildingRecord& b)
+{
+    return std::make_tuple(b.WindowCount, b.WindowWidth, b.WindowHeight, b.HasWindowList, b.WindowFraction,
+                           b.WindowAreaEstimated);
+}
 
 } // namespace
 
@@ -39,10 +48,15 @@ WindowAreaWindow::WindowAreaWindow(Session& session, Dialogs& dialogs, MainWindo
 
     connect(m_list, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_filling && item->column() != kAreaColumn)
-            recalculateWindowArea();
+            windowEntriesEdited();
     });
-    connect(m_estimate, &QCheckBox::clicked, this, &WindowAreaWindow::estimateBoxClicked);
-    connect(m_percent, &QLineEdit::textEdited, this, &WindowAreaWindow::recalculateWindowArea);
+    connect(m_estimate, &QCheckBox::clicked, this, [this](bool ticked) {
+        const auto before = windowEntries(m_session.building);
+        estimateBoxClicked(ticked);
+        if (windowEntries(m_session.building) != before)
+            m_window.editor().buildingChangedOutsideInputs();
+    });
+    connect(m_percent, &QLineEdit::textEdited, this, &WindowAreaWindow::windowEntriesEdited);
     connect(m_handOver, &QPushButton::clicked, this, &WindowAreaWindow::handOverWindowArea);
     connect(m_cancel, &QPushButton::clicked, this, &WindowAreaWindow::reject);
 }
@@ -249,6 +263,14 @@ void WindowAreaWindow::recalculateWindowArea()
         m_list->item(row, kAreaColumn)->setText(formatNumber("%0.2n", result.rowAreas[row]));
     m_filling = false;
     showLines(result.lines);
+}
+
+void WindowAreaWindow::windowEntriesEdited()
+{
+    const auto before = windowEntries(m_session.building);
+    recalculateWindowArea();
+    if (windowEntries(m_session.building) != before)
+        m_window.editor().buildingChangedOutsideInputs();
 }
 
 void WindowAreaWindow::showLines(const WindowAreaLines& lines)

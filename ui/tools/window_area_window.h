@@ -56,6 +56,8 @@ class WindowAreaWindow final : public QDialog
     void setEstimateMode(bool estimate);
     void estimateBoxClicked(bool ticked);
     void recalculateWindowArea();
+    // A list cell or the percentage was typed: what the record keeps of it is a change of the building.
+    void windowEntriesEdited();
     void showLines(const WindowAreaLines& lines);
     void handOverWindowArea();
     WindowListTexts listTexts() const;

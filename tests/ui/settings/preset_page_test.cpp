@@ -250,6 +250,37 @@ TEST_F(PresetPageTest, OnlyTheFieldsWithAToolTakeItsLetter)
     EXPECT_EQ(calculators, 0);
 }
 
+// "&Button-Name:" and "&Berechnen" share Alt+B on slots 1 to 5: the name keeps it, every time; where the
+// name has no letter (slots 6 and 7) Alt+B opens the calculator.
+TEST_F(PresetPageTest, AltBReachesOneControlOnly)
+{
+    {
+        QFile f(programDir() + QLatin1String(kCatalogFileName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encodeCp1252(QStringLiteral("2;1;;Kalksandstein 1800;;;0,99;;;;1800\r\n")));
+    }
+    start();
+    open(Qt::Key_F10);
+    int calculators = 0;
+    QObject::connect(presets(), &PresetPage::calculatorRequested, [&] { ++calculators; });
+    chooseSlot(2);
+    ASSERT_EQ(presets()->nameCaption()->text(), "&Button-Name:");
+    ASSERT_EQ(settingsWindow()->fourthButton()->text(), "&Berechnen");
+    for (int press = 0; press < 3; ++press) {
+        preset(N::KOuterWall)->setFocus();
+        QTest::keyClick(preset(N::KOuterWall), Qt::Key_B, Qt::AltModifier);
+        EXPECT_TRUE(presets()->nameEdit()->hasFocus()) << "press " << press;
+    }
+    EXPECT_EQ(calculators, 0);
+
+    chooseSlot(6);
+    preset(N::KOuterWall)->setFocus();
+    QTest::keyClick(preset(N::KOuterWall), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(calculators, 1); // the only control with the letter: its click is animated
+    ASSERT_NE(app->layerTool().calculator(), nullptr);
+    EXPECT_EQ(app->layerTool().calculator()->target(), LayerTarget::preset(6));
+}
+
 TEST_F(SettingsWindowTest, OptionsAskBeforeSwitchingOffAndKeepACustomFolder)
 {
     start();

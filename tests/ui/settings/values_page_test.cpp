@@ -4,6 +4,7 @@
 #include "ui/settings/settings_window_fixture.h"
 
 #include "core/results_display.h"
+#include "files/building_file.h"
 
 #include <QAccessible>
 
@@ -203,6 +204,53 @@ TEST_F(SettingsWindowTest, TheCloseBoxOnlyHidesButClosingAllWindowsEndsIt)
     EXPECT_EQ(session().building.RoomTemperature, 20);
     open(Qt::Key_F8);
     EXPECT_EQ(values(F::RoomTemperature)->text(), "20") << "set up afresh from the records";
+}
+
+// The hidden window must not carry one building's values into the next: opening a file and starting a
+// new building each refill the right column, while the defaults typed on the left stay.
+TEST_F(SettingsWindowTest, TheHiddenWindowShowsTheBuildingOpenedMeanwhile)
+{
+    const SettingsRecord settings = exampleSettings(programDir());
+    BuildingRecord opened;
+    resetToNewBuilding(opened, settings);
+    opened.BuildingLength = 12;
+    opened.RoomTemperature = 24;
+    opened.OutsideTemperature = -5;
+    opened.UsableAreaPercent = 90;
+    opened.RaiseShareAbove10m = true;
+    const QString file = programDir() + "Haus Meier.orv";
+    ASSERT_TRUE(writeBuildingFile(file, opened));
+    start(settings);
+
+    open(Qt::Key_F8);
+    retypeField(values(F::DefaultRoomTemperature), "21");
+    settingsWindow()->close();
+    ASSERT_TRUE(app->settingsCommands().SettingsWindowOpen());
+    QApplication::setActiveWindow(&window());
+    dialogs.script.files = {file};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(window().windowTitle(), "kvz Orvenna   [Haus Meier]");
+
+    open(Qt::Key_F8);
+    EXPECT_EQ(values(F::RoomTemperature)->text(), "24");
+    EXPECT_EQ(values(F::OutsideTemperature)->text(), "-5");
+    EXPECT_EQ(values(F::UsableAreaPercent)->text(), "90");
+    EXPECT_TRUE(settingsWindow()->findChild<QCheckBox*>("tallBuildingShareBox")->isChecked());
+    EXPECT_EQ(values(F::DefaultRoomTemperature)->text(), "21") << "the defaults being edited stay";
+    clickSave();
+    EXPECT_EQ(session().building.RoomTemperature, 24);
+    EXPECT_EQ(session().building.OutsideTemperature, -5);
+    EXPECT_EQ(session().building.UsableAreaPercent, 90);
+    EXPECT_EQ(session().settings.DefaultRoomTemperature, 21);
+
+    // A new building while the window is shown: it follows at once.
+    open(Qt::Key_F8);
+    QApplication::setActiveWindow(&window());
+    dialogs.script.answers = {MessageAnswer::No}; // the saved values changed the building
+    QTest::keyClick(edit(InputId::Length), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(values(F::RoomTemperature)->text(), "21");
+    EXPECT_EQ(values(F::OutsideTemperature)->text(), "-12");
+    EXPECT_EQ(values(F::UsableAreaPercent)->text(), "70");
 }
 
 TEST_F(SettingsWindowTest, DoubleClickOnTheTemperatureLineOpensTheValues)

@@ -297,6 +297,48 @@ TEST_F(LayerCalculatorTest, TypingRecalculatesAtEveryKeyAndShowsInputErrors)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
+// A negative thickness or a λ of 0 gives no k that could be handed over; the refusal names the row.
+TEST_F(LayerCalculatorTest, ImpossibleLayersAreRefusedByTheirRow)
+{
+    startWithCatalog();
+    typeExample1();
+    type(InputId::KOuterWall, "b");
+    activateCalculator();
+    insertLayer(1, "24");
+    ASSERT_TRUE(part<QPushButton>("handOverButton")->isEnabled());
+
+    typeIntoCell(1, 2, "-24");
+    EXPECT_EQ(part<QLabel>("inputError")->text(), "Schicht 1: Die Dicke darf nicht kleiner als 0 sein.");
+    EXPECT_TRUE(part<QLabel>("inputError")->isVisible());
+    EXPECT_EQ(table()->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_TRUE(field("KField").isEmpty());
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
+    EXPECT_FALSE(part<QPushButton>("handOverCloseButton")->isEnabled());
+    if (const QString path = qEnvironmentVariable("ORVENNA_SCREENSHOT_LAYER_REFUSAL"); !path.isEmpty()) {
+        QApplication::processEvents();
+        EXPECT_TRUE(calculator()->grab().save(path));
+    }
+
+    typeIntoCell(1, 2, "24");
+    insertLayer(2, "2");
+    typeIntoCell(2, 3, "0");
+    EXPECT_EQ(part<QLabel>("inputError")->text(), "Schicht 2: Lambda muss größer als 0 sein.");
+    EXPECT_FALSE(part<QPushButton>("handOverButton")->isEnabled());
+    typeIntoCell(2, 3, "1");
+    EXPECT_FALSE(part<QLabel>("inputError")->isVisible());
+    EXPECT_EQ(field("KField"), "0,84");
+    EXPECT_TRUE(part<QPushButton>("handOverButton")->isEnabled());
+
+    // Nor does inserting admit a thickness below 0: it is asked for again.
+    dialogs.script.inputs = {QStringLiteral("-5"), std::nullopt};
+    selectMaterial(2);
+    part<QPushButton>("insertButton")->click();
+    ASSERT_FALSE(dialogs.script.shown.empty());
+    EXPECT_EQ(dialogs.script.shown.back().text, "Fehlerhafte Eingabe.");
+    EXPECT_TRUE(cell(3, 1).isEmpty());
+    EXPECT_EQ(edit(InputId::KOuterWall)->text(), "0,5");
+}
+
 TEST_F(LayerCalculatorTest, EnterMovesToTheNextCell)
 {
     startWithCatalog();
@@ -397,6 +439,37 @@ TEST_F(LayerCalculatorTest, AnotherBuildingReloadsTheTable)
     command("ANeu")->trigger();
     EXPECT_TRUE(cell(1, 1).isEmpty());
     EXPECT_EQ(storedBuildingLayers(1), LayerTable{}) << "the previous layers stay out of the new building";
+}
+
+// Layers kept without a hand-over are still a change of the building: the safety question asks and the
+// automatic save keeps them. Showing a building's layers is none.
+TEST_F(LayerCalculatorTest, LayersKeptWithoutHandOverChangeTheBuilding)
+{
+    SettingsRecord settings = exampleSettings(programDir());
+    settings.AutoSave = true;
+    startWithCatalog(settings);
+    typeExample1();
+    dialogs.script.files = {programDir() + "Haus.orv"};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(session().file.BuildingModified);
+    const QString autoSave = programDir() + QLatin1String(kAutoSaveFileName);
+    QFile::remove(autoSave);
+
+    openCalculator();
+    part<QAbstractButton>("kindButton2")->click();
+    EXPECT_FALSE(session().file.BuildingModified) << "another kind shown is no change";
+    insertLayer(1, "24");
+    EXPECT_TRUE(session().file.BuildingModified);
+    ASSERT_TRUE(QFile::exists(autoSave));
+    EXPECT_EQ(readBuildingFile(autoSave)->LayerTables[1][NameColumn][0], "Mauerwerk");
+    typeIntoCell(1, 2, "30");
+    EXPECT_EQ(readBuildingFile(autoSave)->LayerTables[1][ThicknessColumn][0], "30");
+    QTest::keyClick(calculator(), Qt::Key_Escape);
+
+    dialogs.script.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(window().close());
+    ASSERT_EQ(dialogs.script.shown.size(), 1u);
+    EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
 }
 
 TEST_F(LayerCalculatorTest, CopyDialogTakesAnotherKindsLayers)

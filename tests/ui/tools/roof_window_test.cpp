@@ -1,6 +1,10 @@
 // The roof calculator through the main window: opening, both modes, refusals, swap, hand-over and refill.
 
 #include "geometry_tools_fixture.h"
+
+#include "core/calculation.h"
+#include "core/input_reading.h"
+#include "core/results_display.h"
 #include "ui/tools/roof_sketch.h"
 #include "ui/tools/roof_window.h"
 
@@ -148,6 +152,75 @@ TEST_F(RoofWindowTest, HeightModeAndAFailureAfterASuccess)
     EXPECT_EQ(edit(InputId::RoofArea)->text(), "113,1");
 }
 
+// While the roof is the calculator's, it follows length and width at once with the stored pitch; the
+// calculation and the record use the new roof. Typing a roof value ends the link.
+TEST_F(RoofWindowTest, HandedOverRoofFollowsLengthAndWidth)
+{
+    RoofWindow* roof = open();
+    calculate(roof, roof->pitchEdit(), "45");
+    roof->handOverButton()->click();
+    QApplication::setActiveWindow(&window());
+    const QString recomputed = "Dachfläche, Dachvolumen und Giebelfläche für die neuen Maße neu berechnet.";
+
+    retype(InputId::Length, "14");
+    EXPECT_EQ(edit(InputId::RoofArea)->text(), "158,4"); // 2 · 14 · √(4² + 4²)
+    EXPECT_EQ(edit(InputId::RoofVolume)->text(), "224,0");
+    EXPECT_EQ(edit(InputId::GableArea)->text(), "32,0");
+    EXPECT_EQ(text("statusText"), recomputed);
+    const BuildingRecord& b = session().building;
+    EXPECT_FLOAT_EQ(b.RoofArea, 158.4f);
+    EXPECT_FLOAT_EQ(b.RoofVolume, 224.0f);
+    EXPECT_TRUE(editor().flags().ResultsValid) << "calculated with the new roof";
+
+    retype(InputId::Width, "10");
+    EXPECT_EQ(edit(InputId::RoofArea)->text(), "198,0"); // the pitch stays 45°: the height becomes 5 m
+    EXPECT_EQ(edit(InputId::RoofVolume)->text(), "350,0");
+    EXPECT_EQ(edit(InputId::GableArea)->text(), "50,0");
+    EXPECT_EQ(b.RoofPitch, 45);
+    EXPECT_NEAR(b.RoofHeight, 5.0f, 1e-5);
+
+    // Without a width there is no roof: emptied, and the status line says why.
+    retype(InputId::Width, "");
+    for (InputId id : {InputId::RoofArea, InputId::RoofVolume, InputId::GableArea})
+        EXPECT_EQ(edit(id)->text(), "");
+    EXPECT_EQ(text("statusText"), "Dachwerte geleert: Vor dem Berechnen der Dachfläche und des Dachvolumens "
+                                  "müssen Sie die Gebäudelänge und -breite angeben.");
+    EXPECT_EQ(text("buildingLoadPanel"), "");
+    type(InputId::Width, "8");
+    EXPECT_EQ(edit(InputId::RoofArea)->text(), "158,4");
+
+    retype(InputId::GableArea, "30");
+    EXPECT_FALSE(b.RoofFromCalculator);
+    retype(InputId::Length, "12");
+    EXPECT_EQ(edit(InputId::RoofArea)->text(), "158,4");
+    EXPECT_EQ(edit(InputId::GableArea)->text(), "30");
+    EXPECT_FLOAT_EQ(b.RoofArea, 158.4f);
+}
+
+// A roof given by its height keeps the height; a width that makes it implausible empties the values.
+TEST_F(RoofWindowTest, RoofByHeightFollowsUntilItIsRefused)
+{
+    RoofWindow* roof = open();
+    roof->heightOption()->click();
+    calculate(roof, roof->heightEdit(), "4");
+    roof->handOverButton()->click();
+    QApplication::setActiveWindow(&window());
+
+    retype(InputId::Width, "6");
+    EXPECT_EQ(edit(InputId::GableArea)->text(), "24,0"); // 6 · 4
+    EXPECT_EQ(edit(InputId::RoofVolume)->text(), "120,0");
+    EXPECT_EQ(session().building.RoofPitch, 53);
+    EXPECT_FLOAT_EQ(session().building.RoofHeight, 4.0f);
+
+    retype(InputId::Width, "0,9"); // 4 m over 0,9 m
+    EXPECT_EQ(edit(InputId::RoofArea)->text(), "");
+    EXPECT_EQ(edit(InputId::GableArea)->text(), "");
+    EXPECT_EQ(text("statusText"),
+              "Dachwerte geleert: Die Dachhöhe ist im Vergleich zur Gebäudebreite unrealistisch hoch.");
+    retype(InputId::Width, "8");
+    EXPECT_EQ(edit(InputId::RoofArea)->text(), "113,1");
+}
+
 TEST_F(RoofWindowTest, PitchRefusals)
 {
     RoofWindow* roof = open();
@@ -177,6 +250,45 @@ TEST_F(RoofWindowTest, SwapExchangesLengthAndWidthUntilCancelled)
     EXPECT_FALSE(roof->isVisible());
     EXPECT_EQ(session().building.BuildingLength, 10.0f); // read back from the main window
     EXPECT_EQ(session().building.BuildingWidth, 8.0f);
+}
+
+// The swap changes the record at once, and what is shown follows it: recalculated with AutoBerechnen,
+// out of date (and unprintable) without it; a cancel brings both back.
+TEST_F(RoofWindowTest, SwapRecalculatesOrMarksTheResultsOutOfDate)
+{
+    type(InputId::RoofArea, "100");
+    type(InputId::RoofVolume, "120");
+    type(InputId::GableArea, "30");
+    ASSERT_TRUE(editor().flags().AutoCalcActive);
+    ASSERT_TRUE(editor().flags().ResultsValid);
+    const char* const panels[] = {"ventilationLoadPanel", "transmissionLoadPanel", "buildingLoadPanel",
+                                  "specificLoadPanel",    "baseAreaPanel",         "wallAreaPanel",
+                                  "volumePanel",          "avRatioPanel"};
+
+    RoofWindow* roof = open();
+    roof->swapButton()->click();
+    ASSERT_EQ(session().building.BuildingLength, 8.0f);
+    EXPECT_TRUE(editor().flags().ResultsValid);
+    BuildingRecord fresh = session().building;
+    CalculationResults results;
+    results.EffectiveShare = effectiveShare(fresh);
+    calculateBuilding(fresh, session().settings, results);
+    const ResultTexts expected = resultTexts(fresh, results);
+    for (int i = 0; i < kResultPanels; ++i)
+        EXPECT_EQ(text(panels[i]), expected.text[i]) << panels[i];
+    QTest::keyClick(roof, Qt::Key_Escape);
+
+    control<QAbstractButton>("autoCalcCheckBox")->click();
+    control<QAbstractButton>("calculateButton")->click();
+    ASSERT_TRUE(editor().flags().ResultsValid);
+    open();
+    roof->swapButton()->click();
+    EXPECT_FALSE(editor().flags().ResultsValid);
+    EXPECT_FALSE(command("ADrucken")->isEnabled());
+    QTest::keyClick(roof, Qt::Key_Escape);
+    EXPECT_EQ(session().building.BuildingLength, 10.0f);
+    EXPECT_TRUE(editor().flags().ResultsValid);
+    EXPECT_TRUE(command("ADrucken")->isEnabled());
 }
 
 TEST_F(RoofWindowTest, SwapIsCarriedIntoTheMainWindowByTheHandOver)

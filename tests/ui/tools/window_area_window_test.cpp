@@ -3,7 +3,11 @@
 #include "geometry_tools_fixture.h"
 #include "ui/tools/window_area_window.h"
 
+#include "files/building_file.h"
+#include "model/program_files.h"
+
 #include <QCheckBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,6 +210,67 @@ TEST_F(WindowAreaWindowTest, CancelKeepsTheEntriesButNotTheArea)
     open();
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+}
+
+// What the window keeps in the record is a change of the building, though nothing was handed over;
+// opening the window is none.
+TEST_F(WindowAreaWindowTest, KeptEntriesChangeTheBuilding)
+{
+    session().settings.AutoSave = true;
+    typeExample1();
+    dialogs.script.files = {programDir() + "Haus.orv"};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(session().file.BuildingModified);
+    const QString autoSave = programDir() + QLatin1String(kAutoSaveFileName);
+    QFile::remove(autoSave);
+
+    WindowAreaWindow* w = open();
+    EXPECT_FALSE(session().file.BuildingModified);
+    EXPECT_FALSE(QFile::exists(autoSave));
+    typeCell(w->list(), 0, 1, "1,01");
+    EXPECT_TRUE(session().file.BuildingModified);
+    ASSERT_TRUE(QFile::exists(autoSave));
+    EXPECT_FLOAT_EQ(readBuildingFile(autoSave)->WindowWidth[0], 1.01f);
+    w->estimateBox()->click();
+    EXPECT_TRUE(readBuildingFile(autoSave)->WindowAreaEstimated);
+    typePercent(w, "15");
+    EXPECT_FLOAT_EQ(readBuildingFile(autoSave)->WindowFraction, 0.15f);
+    w->cancelButton()->click();
+
+    dialogs.script.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(window().close());
+    ASSERT_EQ(dialogs.script.shown.size(), 1u);
+    EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
+}
+
+// Closing and reopening the window changes nothing: the texts come back as typed, the area as computed.
+TEST_F(WindowAreaWindowTest, ReopeningKeepsEveryDecimal)
+{
+    typeExample1();
+    WindowAreaWindow* w = open();
+    typeCell(w->list(), 0, 0, "2,5");
+    typeCell(w->list(), 0, 1, "1,125");
+    EXPECT_EQ(w->firstLine()->text(), "Berechnete Fensterfläche: 3,38 m²");
+    w->cancelButton()->click();
+    open();
+    EXPECT_EQ(cell(w, 0, 0), "2,5");
+    EXPECT_EQ(cell(w, 0, 1), "1,125");
+    EXPECT_EQ(cell(w, 0, 2), "1,20");
+    EXPECT_FLOAT_EQ(session().building.WindowWidth[0], 1.125f);
+    EXPECT_EQ(w->firstLine()->text(), "Berechnete Fensterfläche: 3,38 m²");
+
+    const std::pair<const char*, const char*> estimates[] = {{"12,5", "24,75"}, {"0,4", "0,79"}};
+    for (const auto& [percent, area] : estimates) {
+        if (!w->estimateBox()->isChecked())
+            w->estimateBox()->click();
+        typePercent(w, QString::fromUtf8(percent));
+        const QString line = QStringLiteral("Geschätzte Fensterfläche: %1 m²").arg(QString::fromUtf8(area));
+        EXPECT_EQ(w->firstLine()->text(), line);
+        QTest::keyClick(w, Qt::Key_Escape);
+        open();
+        EXPECT_EQ(w->percentEdit()->text(), percent);
+        EXPECT_EQ(w->firstLine()->text(), line) << percent;
+    }
 }
 
 TEST_F(WindowAreaWindowTest, RefillDeterminesTheWallAreaAgain)
