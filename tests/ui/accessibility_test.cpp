@@ -3,8 +3,14 @@
 
 #include "main_window_fixture.h"
 
+#include "ui/info/state_display.h"
+#include "ui/results/single_results_window.h"
+#include "ui/settings/sensitive_settings_window.h"
+#include "ui/settings/settings_window.h"
+
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QToolTip>
 
@@ -77,6 +83,54 @@ TEST_F(AccessibilityTest, ResultPanelsExposeTheirTextAndHint)
     EXPECT_EQ(accessible(control("buildingLoadPanel"), QAccessible::Description),
               "Heizlast (=Wärmebedarf) des gesamten Gebäudes");
     EXPECT_EQ(accessible(control("autoCalcFirstLine"), QAccessible::Name), "");
+}
+
+// A screen reader announces a window only for a window or dialog role; a plain top-level widget is a
+// "filler" to it. Being dialogs must not make Enter click a button.
+TEST_F(AccessibilityTest, EveryOpenWindowIsAnnouncedAsAWindow)
+{
+    SettingsRecord settings = exampleSettings(programDir());
+    settings.PresetPassword = "KORVELIN";
+    start(settings);
+    typeExample1();
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(edit(InputId::Length), key, modifiers);
+    };
+    press(Qt::Key_F2);
+    dialogs.script.inputs = {QStringLiteral("qo#"), QStringLiteral("KORVELIN")};
+    press(Qt::Key_F9, Qt::ShiftModifier);
+    press(Qt::Key_F9, Qt::ShiftModifier);
+    press(Qt::Key_F8);
+
+    const QList<QWidget*> windows = {
+        window().findChild<SingleResultsWindow*>(), window().findChild<StateDisplay*>(),
+        window().findChild<SensitiveSettingsWindow*>(), window().findChild<SettingsWindow*>()};
+    for (QWidget* w : windows) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Dialog)
+            << w->objectName().toStdString();
+    }
+    int shown = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        ++shown;
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(top)->role();
+        EXPECT_TRUE(role == QAccessible::Window || role == QAccessible::Dialog)
+            << top->objectName().toStdString() << " has role " << role;
+    }
+    EXPECT_EQ(shown, 5) << "the main window and the four";
+
+    // Enter in an input of the sensitive settings stores nothing and closes nothing.
+    auto* sensitive = window().findChild<SensitiveSettingsWindow*>();
+    QLineEdit* increase = sensitive->edit(SensitiveField::LoadIncreasePercent);
+    increase->setFocus();
+    increase->selectAll();
+    QTest::keyClicks(increase, "7");
+    QTest::keyClick(increase, Qt::Key_Return);
+    EXPECT_TRUE(sensitive->isVisible());
+    EXPECT_EQ(session().settings.LoadIncreasePercent, 0);
 }
 
 TEST_F(AccessibilityTest, TabOrderFollowsTheForm)

@@ -2,7 +2,9 @@
 
 #include "core/state_display.h"
 #include "model/session.h"
+#include "ui/escape_key.h"
 #include "ui/main_window.h"
+#include "ui/plain_buttons.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -39,11 +41,13 @@ QFormLayout* compactForm(QWidget* parent)
 } // namespace
 
 StateDisplay::StateDisplay(Session& session, MainWindow& window)
-    : QWidget(&window, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session), m_window(window)
+    : QDialog(&window, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session), m_window(window)
 {
     setObjectName("stateDisplay");
     setWindowTitle("VariablenAnzeige");
     setAttribute(Qt::WA_DeleteOnClose);
+    // It only watches the work in the main window: Esc, which would hide a dialog, leaves it as it is.
+    handleEscapeIn(*this, [] {});
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     setFont(small);
@@ -57,6 +61,7 @@ StateDisplay::StateDisplay(Session& session, MainWindow& window)
 
     m_timer.setInterval(kRefreshInterval);
     connect(&m_timer, &QTimer::timeout, this, &StateDisplay::refresh);
+    keepButtonsPlain(*this);
 }
 
 QWidget* StateDisplay::buildStatusAndCounters()
@@ -237,7 +242,7 @@ bool StateDisplay::isExpanded() const
 void StateDisplay::closeEvent(QCloseEvent* event)
 {
     m_timer.stop();
-    QWidget::closeEvent(event);
+    QDialog::closeEvent(event);
 }
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "ui/escape_key.h"
 #include "ui/main_window.h"
+#include "ui/plain_buttons.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -38,7 +39,7 @@ QLabel* shareLabel()
 } // namespace
 
 SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
-    : QWidget(&window, Qt::Window), m_session(session), m_window(window)
+    : QDialog(&window, Qt::Window), m_session(session), m_window(window)
 {
     setObjectName("singleResultsWindow");
     handleEscapeIn(*this, [this] { closeForGood(); });
@@ -95,6 +96,7 @@ SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
     layout->addLayout(totals);
     layout->addStretch(1); // the extra height of the placement stays below the rows
     layout->addWidget(m_close, 0, Qt::AlignRight);
+    keepButtonsPlain(*this);
 }
 
 void SingleResultsWindow::place()
