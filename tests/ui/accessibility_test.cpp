@@ -27,6 +27,12 @@ class AccessibilityTest : public MainWindowTest
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         return face ? face->text(what) : QString();
     }
+    // The name of what assistive technology reports as the widget's label.
+    static QString labelOf(QWidget* widget)
+    {
+        const auto relations = QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
+        return relations.isEmpty() ? QString() : relations.first().first->text(QAccessible::Name);
+    }
 };
 
 TEST_F(AccessibilityTest, EveryInputIsNamedByItsLabel)
@@ -131,6 +137,59 @@ TEST_F(AccessibilityTest, EveryOpenWindowIsAnnouncedAsAWindow)
     QTest::keyClick(increase, Qt::Key_Return);
     EXPECT_TRUE(sensitive->isVisible());
     EXPECT_EQ(session().settings.LoadIncreasePercent, 0);
+}
+
+// A value is read as what it shows, kept current, and its caption is announced as its label.
+TEST_F(AccessibilityTest, ValuesAreReadAsShownWithTheirCaptionAsLabel)
+{
+    start();
+    typeExample1();
+    const struct
+    {
+        const char* panel;
+        const char* caption;
+    } panels[] = {
+        {"ventilationLoadPanel", "Lüftungsheizlast "}, {"transmissionLoadPanel", "Transmissionsheizlast"},
+        {"buildingLoadPanel", "Gebäudeheizlast"},      {"specificLoadPanel", "spezifische Gebäudeheizlast"},
+        {"baseAreaPanel", "Gebäudegrundfläche:"},      {"avRatioPanel", "A/V-Verhältnis:"}};
+    for (const auto& c : panels) {
+        EXPECT_EQ(accessible(control(c.panel), QAccessible::Name), text(c.panel)) << c.panel;
+        EXPECT_EQ(labelOf(control(c.panel)), QString::fromUtf8(c.caption)) << c.panel;
+    }
+
+    QTest::keyClick(edit(InputId::Length), Qt::Key_F2);
+    auto* single = window().findChild<SingleResultsWindow*>();
+    ASSERT_NE(single, nullptr);
+    const QList<QLabel*> labels = single->findChildren<QLabel*>();
+    const auto valueShowing = [&](const QString& shown) -> QLabel* {
+        for (QLabel* label : labels)
+            if (label->text() == shown && label->buddy() == nullptr && labelOf(label).size() > 0)
+                return label;
+        return nullptr;
+    };
+    QLabel* windows = valueShowing(single->valueText(4));
+    QLabel* total = valueShowing(single->valueText(7));
+    ASSERT_NE(windows, nullptr);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(labelOf(windows), "Fenster:");
+    EXPECT_EQ(labelOf(total), "Transmissionsheizlast QT:");
+    EXPECT_EQ(accessible(total, QAccessible::Name), "5.119 W");
+    const QString before = accessible(windows, QAccessible::Name);
+    EXPECT_EQ(before, single->valueText(4));
+    retype(InputId::KWindow, "2");
+    EXPECT_NE(accessible(windows, QAccessible::Name), before);
+    EXPECT_EQ(accessible(windows, QAccessible::Name), single->valueText(4));
+
+    // The state display's counters likewise.
+    dialogs.script.inputs = {QStringLiteral("qo#")};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_F9, Qt::ShiftModifier);
+    auto* state = window().findChild<StateDisplay*>();
+    ASSERT_NE(state, nullptr);
+    auto* path = state->findChild<QLabel*>("CurrentFileName");
+    ASSERT_NE(path, nullptr);
+    EXPECT_FALSE(path->text().isEmpty());
+    EXPECT_EQ(accessible(path, QAccessible::Name), path->text());
+    EXPECT_EQ(labelOf(path), "Name");
 }
 
 TEST_F(AccessibilityTest, TabOrderFollowsTheForm)

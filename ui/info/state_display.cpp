@@ -28,6 +28,13 @@ QLabel* valueLabel(const QString& caption, const char* name)
     return label;
 }
 
+// A form row whose caption assistive technology reports as the value's label.
+void addValueRow(QFormLayout* form, QLabel* caption, QLabel* value)
+{
+    caption->setBuddy(value);
+    form->addRow(caption, value);
+}
+
 QFormLayout* compactForm(QWidget* parent)
 {
     auto* form = new QFormLayout(parent);
@@ -89,7 +96,7 @@ QWidget* StateDisplay::buildStatusAndCounters()
     for (int i = 0; i < kStateCounters; ++i) {
         const QString caption = QString::fromUtf8(kStateCounterCaptions[i]);
         m_counters[i] = valueLabel(caption, kStateCounterCaptions[i]);
-        form->addRow(new QLabel(caption), m_counters[i]);
+        addValueRow(form, new QLabel(caption), m_counters[i]);
     }
     layout->addWidget(counters);
 
@@ -126,8 +133,8 @@ QWidget* StateDisplay::buildDetails()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setWordWrap(true);
     }
-    fileForm->addRow(new QLabel("Name"), m_fileName);
-    fileForm->addRow(new QLabel("Pfad"), m_filePath);
+    addValueRow(fileForm, new QLabel("Name"), m_fileName);
+    addValueRow(fileForm, new QLabel("Pfad"), m_filePath);
     grid->addWidget(file, 0, 0, 1, 2);
 
     auto* keys = new QGroupBox("Eingabe:");
@@ -138,8 +145,8 @@ QWidget* StateDisplay::buildDetails()
     m_trace->setObjectName("Eingabefolge");
     m_trace->setAccessibleDescription("Eingabefolge");
     m_trace->setFrameShape(QFrame::StyledPanel);
-    keyForm->addRow(new QLabel("AktuelleZiffer"), m_character);
-    keyForm->addRow(new QLabel("Aktueller ASCII"), m_code);
+    addValueRow(keyForm, new QLabel("AktuelleZiffer"), m_character);
+    addValueRow(keyForm, new QLabel("Aktueller ASCII"), m_code);
     keyForm->addRow(m_trace);
     grid->addWidget(keys, 1, 0, 1, 2);
 
@@ -168,7 +175,7 @@ QWidget* StateDisplay::buildValueGroup(int index)
         }
         QLabel* value = valueLabel(caption->text(), line.caption);
         m_values.push_back(value);
-        form->addRow(caption, value);
+        addValueRow(form, caption, value);
     }
     return box;
 }

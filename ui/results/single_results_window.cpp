@@ -50,8 +50,8 @@ SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
         m_shares[i] = shareLabel();
 
     auto row = [this](QGridLayout* grid, int line, QLabel* caption, int index) {
+        // The caption is the value's label; the value's own text stays its accessible name.
         caption->setBuddy(m_values[index]);
-        m_values[index]->setAccessibleName(caption->text());
         grid->addWidget(caption, line, 0);
         grid->addWidget(m_values[index], line, 1);
         grid->addWidget(m_shares[index], line, 2);
@@ -77,11 +77,9 @@ SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
     auto* qtCaption = new QLabel("Transmissionsheizlast Q<sub>T</sub>:");
     qtCaption->setTextFormat(Qt::RichText);
     row(totals, 0, qtCaption, 7);
-    m_values[7]->setAccessibleName("Transmissionsheizlast QT:");
     m_values[7]->setToolTip("Gesamte Transmissionsheizlast");
     auto* meanCaption = new QLabel("mittlerer k-Wert Gebäude:");
     meanCaption->setBuddy(m_values[8]);
-    m_values[8]->setAccessibleName(meanCaption->text());
     totals->addWidget(meanCaption, 1, 0);
     totals->addWidget(m_values[8], 1, 1);
     totals->addWidget(new QLabel("W/(m²K)"), 1, 2);
