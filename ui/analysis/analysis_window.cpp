@@ -228,7 +228,7 @@ InputEdit* AnalysisWindow::addField(QFormLayout* form, DesignField field, QChar 
 {
     const DesignFieldInfo& info = designFieldInfo(field);
     auto* edit = new InputEdit([field](QChar c) { return designFieldKey(field, c); });
-    edit->setObjectName(QStringLiteral("DesignEdit%1").arg(int(field) + 1));
+    edit->setObjectName(QStringLiteral("designInput%1").arg(int(field) + 1));
     edit->setToolTip(QString::fromUtf8(info.hint));
     edit->setMaxLength(12);
     QString label = QString::fromUtf8(info.label);
@@ -261,7 +261,7 @@ QWidget* AnalysisWindow::buildConsumptionGroup()
     auto* box = new QGroupBox(QStringLiteral("Verbrauchsabgleich"));
     auto* form = new QFormLayout(box);
     m_fuel = new QComboBox;
-    m_fuel->setObjectName(QStringLiteral("FuelChoice"));
+    m_fuel->setObjectName(QStringLiteral("fuelChoice"));
     for (int i = 0; i < kFuels; ++i)
         m_fuel->addItem(QString::fromUtf8(fuelInfo(Fuel(i)).caption));
     m_fuel->setToolTip(QStringLiteral("Bisheriger Brennstoff, dessen Jahresverbrauch abgeglichen wird"));

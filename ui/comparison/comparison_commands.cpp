@@ -37,7 +37,7 @@ ComparisonCommands::ComparisonCommands(Session& session, Dialogs& dialogs, MainW
     connect(m_compare, &QAction::triggered, this, &ComparisonCommands::chooseFileAndCompare);
 
     m_recent = new QMenu(QStringLiteral("Vergleichen mit &zuletzt geöffneter Datei"), &m_window);
-    m_recent->setObjectName("MVergleichenZuletzt");
+    m_recent->setObjectName("compareRecentMenu");
     m_recent->menuAction()->setStatusTip(
         QStringLiteral("Das Gebäude mit einer zuletzt geöffneten Datei vergleichen"));
     insertAfter(m_compare, m_recent->menuAction());

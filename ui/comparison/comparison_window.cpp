@@ -84,7 +84,7 @@ QString sideText(const QString& designation, const std::optional<QString>& refus
 
 ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("Variantenvergleich");
+    setObjectName("comparisonWindow");
     setWindowTitle(QStringLiteral("Variantenvergleich"));
     setModal(false);
     handleEscapeIn(*this, [this] { reject(); });
@@ -93,7 +93,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent)
     m_variant = readOnlyField("Variante");
 
     m_table = new QTableWidget(kComparedQuantities, kColumns);
-    m_table->setObjectName("Vergleichstabelle");
+    m_table->setObjectName("comparisonTable");
     m_table->setAccessibleName(QStringLiteral("Vergleichstabelle"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Größe"), QStringLiteral("Referenz"),
                                         QStringLiteral("Variante"), QStringLiteral("Änderung"),
@@ -126,7 +126,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent)
         4 * header->sectionSize(1) + 24);
 
     m_bars = new ComparisonBars;
-    m_bars->setObjectName("Vergleichsbalken");
+    m_bars->setObjectName("comparisonBars");
     m_bars->setAccessibleName(
         QStringLiteral("Wärmeverluste im Vergleich (Balken; die Werte stehen in der Tabelle)"));
 
@@ -142,7 +142,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent)
     tableCaption->setBuddy(m_table);
 
     m_swap = new QPushButton(QStringLiteral("Referenz &tauschen"));
-    m_swap->setObjectName("ReferenzTauschen");
+    m_swap->setObjectName("swapReferenceButton");
     auto* print = new QPushButton(QStringLiteral("&Drucken …"));
     auto* pdf = new QPushButton(QStringLiteral("Als &PDF speichern …"));
     auto* preview = new QPushButton(QStringLiteral("Seiten&ansicht"));

@@ -33,7 +33,7 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
     : QDialog(parent), m_browser(new QTextBrowser), m_contents(new QListWidget), m_search(new QLineEdit),
       m_searchResult(new QLabel)
 {
-    setObjectName("HelpWindow");
+    setObjectName("helpWindow");
     setWindowTitle(QStringLiteral("Hilfe"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setModal(false);

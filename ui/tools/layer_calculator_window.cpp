@@ -177,7 +177,7 @@ QWidget* LayerCalculatorWindow::buildLayerArea()
     QStringList kinds;
     for (int kind = 1; kind <= kLayerKinds; ++kind)
         kinds << layerKindTexts(kind).kindButton;
-    grid->addLayout(toggleColumn(m_kindButtons, kinds, "KindButton"), 1, 1);
+    grid->addLayout(toggleColumn(m_kindButtons, kinds, "kindButton"), 1, 1);
     connect(m_kindButtons, &QButtonGroup::idClicked, this, &LayerCalculatorWindow::selectComponentKind);
 
     auto* rowButtons = new QHBoxLayout;
@@ -268,7 +268,7 @@ QWidget* LayerCalculatorWindow::buildCatalogArea()
     QStringList groups;
     for (int group = 1; group <= kMaterialGroups; ++group)
         groups << materialGroupCaption(group);
-    grid->addLayout(toggleColumn(m_groupButtons, groups, "GroupButton"), 1, 1);
+    grid->addLayout(toggleColumn(m_groupButtons, groups, "groupButton"), 1, 1);
     connect(m_groupButtons, &QButtonGroup::idClicked, this, &LayerCalculatorWindow::selectMaterialGroup);
     grid->setColumnStretch(2, 1);
     return area;

@@ -180,7 +180,7 @@ TEST_F(ComparisonWindowTest, RecentFilesAreOfferedAndReadAsTheirEntriesRead)
     s.RecentFiles = {good, damaged, "LEER", "LEER"};
     s.RecentCaptions = {"Bestand", "kurz", "", ""};
 
-    auto* recent = window().findChild<QMenu*>("MVergleichenZuletzt");
+    auto* recent = window().findChild<QMenu*>("compareRecentMenu");
     ASSERT_NE(recent, nullptr);
     emit recent->aboutToShow();
     QStringList texts;

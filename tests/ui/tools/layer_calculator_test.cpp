@@ -117,8 +117,8 @@ TEST_F(LayerCalculatorTest, F3OpensTheOuterWallWithGroupOneListed)
     EXPECT_EQ(calculator()->windowTitle(), "k-Wert-Berechner: Außenwand für aktuelles Gebäude");
     EXPECT_EQ(part<QLabel>("tableLabel")->text(), "Wandaufbau d&er Außenwand:");
     EXPECT_EQ(part<QLabel>("surfaceResistances")->text(), "Ri=0,13 / Ra=0,04");
-    EXPECT_TRUE(part<QAbstractButton>("KindButton1")->isChecked());
-    EXPECT_TRUE(part<QAbstractButton>("GroupButton1")->isChecked());
+    EXPECT_TRUE(part<QAbstractButton>("kindButton1")->isChecked());
+    EXPECT_TRUE(part<QAbstractButton>("groupButton1")->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), calculator()->catalogList());
 
     QTableWidget* list = calculator()->catalogList();
@@ -131,9 +131,9 @@ TEST_F(LayerCalculatorTest, F3OpensTheOuterWallWithGroupOneListed)
     EXPECT_FALSE(part<QPushButton>("handOverCloseButton")->isEnabled());
 
     // A group the catalogue lacks shows an empty list.
-    part<QAbstractButton>("GroupButton4")->click();
+    part<QAbstractButton>("groupButton4")->click();
     EXPECT_EQ(list->rowCount(), 0);
-    part<QAbstractButton>("GroupButton3")->click();
+    part<QAbstractButton>("groupButton3")->click();
     ASSERT_EQ(list->rowCount(), 1);
     EXPECT_EQ(list->item(0, 1)->text(), "Mineralwolle WLS 035");
 }
@@ -347,7 +347,7 @@ TEST_F(LayerCalculatorTest, EachKindKeepsItsLayersInTheBuilding)
     startWithCatalog();
     openCalculator();
     insertLayer(2, "17,5");
-    part<QAbstractButton>("KindButton2")->click();
+    part<QAbstractButton>("kindButton2")->click();
     EXPECT_EQ(calculator()->windowTitle(), "k-Wert-Berechner: Dach für aktuelles Gebäude");
     EXPECT_TRUE(cell(1, 1).isEmpty());
     insertLayer(1, "20");
@@ -357,9 +357,9 @@ TEST_F(LayerCalculatorTest, EachKindKeepsItsLayersInTheBuilding)
     const QString longName(70, QLatin1Char('7'));
     typeIntoCell(2, 1, longName);
     EXPECT_EQ(cell(2, 1), longName);
-    part<QAbstractButton>("KindButton1")->click();
+    part<QAbstractButton>("kindButton1")->click();
     EXPECT_EQ(cell(1, 1), "Kalksandstein 1800");
-    part<QAbstractButton>("KindButton2")->click();
+    part<QAbstractButton>("kindButton2")->click();
     EXPECT_EQ(cell(2, 1), longName.left(64));
 
     // The layers travel with the building file.
@@ -404,7 +404,7 @@ TEST_F(LayerCalculatorTest, CopyDialogTakesAnotherKindsLayers)
     startWithCatalog();
     openCalculator();
     insertLayer(2, "17,5");
-    part<QAbstractButton>("KindButton3")->click();
+    part<QAbstractButton>("kindButton3")->click();
     insertLayer(1, "30");
 
     struct Case
@@ -418,7 +418,7 @@ TEST_F(LayerCalculatorTest, CopyDialogTakesAnotherKindsLayers)
         EXPECT_EQ(dialog.selectedKind(), c.preselected) << c.current;
     }
 
-    part<QAbstractButton>("KindButton2")->click();
+    part<QAbstractButton>("kindButton2")->click();
     part<QPushButton>("copyButton")->click();
     auto* dialog = calculator()->findChild<CopyLayersDialog*>();
     ASSERT_NE(dialog, nullptr);
@@ -453,7 +453,7 @@ TEST_F(LayerCalculatorTest, PresetTargetStoresInTheSettingsAndHandsOverTheSummar
     activateCalculator();
     EXPECT_EQ(calculator()->windowTitle(), "k-Wert-Berechner: Außenwand für k-Wert-Button (Altbau)");
     EXPECT_TRUE(cell(1, 1).isEmpty());
-    part<QAbstractButton>("GroupButton2")->click();
+    part<QAbstractButton>("groupButton2")->click();
     insertLayer(1, "1,5");
     EXPECT_EQ(session().settings.PresetLayerTables[0][1][NameColumn][0], "Kalkzementputz");
     EXPECT_EQ(storedBuildingLayers(1)[NameColumn][0], "Kalksandstein 1800");
@@ -502,7 +502,7 @@ TEST_F(LayerCalculatorTest, KeyboardAndScreenReader)
     // Alt+letter reaches the group buttons; Escape closes.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     QTest::qWait(150); // a button's accelerator clicks after its press animation
-    EXPECT_TRUE(part<QAbstractButton>("GroupButton5")->isChecked());
+    EXPECT_TRUE(part<QAbstractButton>("groupButton5")->isChecked());
     EXPECT_EQ(calculator()->catalogList()->item(0, 1)->text(), "Stahlbeton");
     QTest::keyClick(calculator()->catalogList(), Qt::Key_Escape);
     EXPECT_FALSE(calculator()->isVisible());
