@@ -3,6 +3,7 @@
 #include "app/calc_cli_analysis.h"
 #include "app/calc_cli_compare.h"
 #include "app/native_file_name.h"
+#include "app/unreadable_file.h"
 #include "print/analysis_report.h"
 
 #include "core/automatic_calculation.h"
@@ -24,7 +25,7 @@ namespace orv {
 namespace {
 
 const char* kUsage =
-    "Aufruf: orvenna-calc [--settings DataSet.kvz] [--text | --analysis [--heat-pump T1:P1,T2:P2]] "
+    "Aufruf: orvenna-calc [--settings DataSet.kvz] [--text] [--analysis [--heat-pump T1:P1,T2:P2]] "
     "DATEI.orv...\n"
     "       orvenna-calc [--settings DataSet.kvz] --report AUSGABE.pdf [--analysis] [--heat-pump T1:P1,T2:P2]"
     " DATEI.orv\n"
@@ -35,7 +36,8 @@ const char* kUsage =
     "  --settings DATEI         Konstanten, Erhöhung und Bearbeiter aus dieser Einstellungsdatei;\n"
     "                           ohne gelten die Werkseinstellungen\n"
     "  --text                   je Datei eine kurze Zusammenfassung statt JSON\n"
-    "  --analysis               jede JSON-Zeile enthält die Auswertung (Verluste, Auslegungsblatt)\n"
+    "  --analysis               jede JSON-Zeile enthält die Auswertung (Verluste, Auslegungsblatt),\n"
+    "                           mit --text folgen ihre Kennwerte als eingerückte Zeilen\n"
     "  --heat-pump T1:P1,T2:P2  zwei Datenblattpunkte einer Wärmepumpe (°C:kW, Dezimalpunkt)\n"
     "  --heating-limit T        Heizgrenztemperatur in °C (ganze Zahl)\n"
     "  --thermal-bridge U       Wärmebrückenzuschlag in W/(m²K)\n"
@@ -113,12 +115,11 @@ const char* statusName(CalcStatus status)
     return "invalid";
 }
 
-const QString kUnreadable = QStringLiteral("Die Datei kann nicht als Gebäudedatei gelesen werden.");
-
 struct FileResult
 {
     QString path;
     bool readable = false;
+    QString failure; // why the file could not be read
     CalcOutcome outcome;
     BuildingRecord record;
     CalculationResults results;
@@ -132,7 +133,7 @@ std::string jsonObject(const FileResult& f)
     out += ",\"status\":\"";
     out += f.readable ? statusName(f.outcome.status) : "unreadable";
     out += '"';
-    const QString message = f.readable ? f.outcome.message : kUnreadable;
+    const QString message = f.readable ? f.outcome.message : f.failure;
     if (!message.isEmpty()) {
         out += ",\"message\":";
         appendJsonString(out, message);
@@ -157,7 +158,9 @@ FileResult readAndCalculate(const QByteArray& path, const SettingsRecord& settin
     std::optional<BuildingFileContents> contents;
     if (const auto bytes = readBuildingFileBytes(path))
         contents = decodeBuildingFile(*bytes);
-    if (contents) {
+    if (!contents) {
+        f.failure = unreadableFileReason(path);
+    } else {
         f.readable = true;
         f.record = std::move(contents->record);
         f.design = contents->design.inputs;
@@ -174,7 +177,7 @@ bool comparable(const FileResult& f)
 ComparedBuilding comparedBuilding(const FileResult& f)
 {
     if (!f.readable)
-        return {displayName(f.path), kUnreadable, {}, {}};
+        return {displayName(f.path), f.failure, {}, {}};
     return calculatedBuilding(f.record, f.results, comparedDesignation(f.record, displayName(f.path)),
                               comparable(f) ? std::nullopt
                                             : std::optional<QString>(calculationRefusalText(f.outcome)));
@@ -196,7 +199,7 @@ std::string textSummary(const FileResult& f)
 {
     QString line = f.path + QStringLiteral(": ");
     if (!f.readable) {
-        line += QStringLiteral("nicht lesbar");
+        line += QStringLiteral("nicht lesbar – ") + f.failure;
     } else if (f.outcome.resultsShown) {
         const BuildingRecord& r = f.record;
         line += QStringLiteral("QT = ") + formatNumber("%-0.2n", r.TransmissionLoad) +

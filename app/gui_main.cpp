@@ -1,6 +1,7 @@
 // The window program: German Qt texts, the program directory with its first-start set-up, then the main
 // window.
 
+#include "files/building_files.h"
 #include "files/file_type_registration.h"
 #include "files/program_location.h"
 #include "model/program_info.h"
@@ -9,6 +10,7 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +24,14 @@ int main(int argc, char* argv[])
     const orv::ProgramLocation location =
         orv::locateProgram(QCoreApplication::applicationDirPath(), orv::defaultUserDataDir());
     orv::prepareProgramDirectory(location);
+    // A program already runs on this directory: it gets the file (or only comes to the front).
+    orv::ProgramInstance instance(location.programDir);
+    if (!instance.claim()) {
+        QString file = orv::commandLineFile(QCoreApplication::arguments());
+        if (!file.isEmpty())
+            file = QFileInfo(file).absoluteFilePath();
+        return instance.handOver(file) ? 0 : 1;
+    }
     orv::registerFileTypeOnFirstStart(location.programDir, location.sharedDataDir,
                                       QCoreApplication::applicationFilePath());
 
@@ -29,5 +39,6 @@ int main(int argc, char* argv[])
     orv::Application application(location.programDir, dialogs);
     application.start(QCoreApplication::arguments());
     application.mainWindow().showPlaced();
+    instance.listen([&application](const QString& file) { application.startedAgain(file); });
     return QApplication::exec();
 }

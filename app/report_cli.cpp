@@ -1,6 +1,7 @@
 #include "app/report_cli.h"
 
 #include "app/calc_cli_analysis.h"
+#include "app/unreadable_file.h"
 #include "print/analysis_report.h"
 #include "print/comparison_report.h"
 
@@ -14,6 +15,7 @@
 #include "model/session.h"
 #include "print/qt/report_pdf.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 namespace orv {
@@ -43,7 +45,10 @@ void printError(std::FILE* err, const QString& text)
     std::fprintf(err, "orvenna-calc: %s\n", text.toLocal8Bit().constData());
 }
 
-const QString kUnreadable = QStringLiteral(": Die Datei kann nicht als Gebäudedatei gelesen werden.");
+QString unreadable(const QString& path)
+{
+    return path + QStringLiteral(": ") + unreadableFileReason(QFile::encodeName(path));
+}
 
 // Fonts and the PDF painter need a GUI application, but never a display.
 void useOffscreenUnlessSet()
@@ -68,7 +73,7 @@ int writeComparisonReport(int& argc, char** argv, const QStringList& files, cons
     for (const QString& path : files) {
         auto record = readBuildingFile(path);
         if (!record) {
-            printError(err, path + kUnreadable);
+            printError(err, unreadable(path));
             return 1;
         }
         const QString designation = comparedDesignation(*record, displayName(path));
@@ -150,7 +155,7 @@ int runReportCli(int& argc, char** argv, const QStringList& arguments, std::FILE
     const QString& buildingPath = files.front();
     auto record = readBuildingFileContents(buildingPath);
     if (!record) {
-        printError(err, buildingPath + kUnreadable);
+        printError(err, unreadable(buildingPath));
         return 1;
     }
     session.building = std::move(record->record);

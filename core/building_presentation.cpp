@@ -5,6 +5,9 @@
 #include "model/german_numbers.h"
 #include "model/session.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace orv {
@@ -82,6 +85,18 @@ void presentLoadedBuilding(Session& session, BuildingView& view)
     session.file.BuildingModified = false;
     view.setLoadingBuilding(false);
     view.refreshToolWindows();
+}
+
+QString dialogStartFolder(const Session& session)
+{
+    const FileState& file = session.file;
+    if (file.CurrentFilePath.isEmpty() || file.CurrentFileName == QString::fromUtf8(kNewBuildingName))
+        return session.settings.BuildingsFolder;
+    const QFileInfo folder(QFileInfo(file.CurrentFilePath).absolutePath());
+    if (!folder.isDir())
+        return session.settings.BuildingsFolder;
+    const QString path = QDir::cleanPath(folder.absoluteFilePath());
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
 } // namespace orv

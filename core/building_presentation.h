@@ -18,6 +18,10 @@ inline constexpr const char* kNewBuildingName = "Neues Gebäude";
 // The window caption's file part: "[name]".
 QString bracketed(const QString& name);
 
+// Where "Speichern unter" and the PDF exports start: the folder of the building's file while the building
+// has one and that folder still exists, else the buildings folder of the settings.
+QString dialogStartFolder(const Session& session);
+
 // The main window's inputs as they show a loaded record, and as they show a new building.
 InputTexts inputTextsOf(const BuildingRecord& record);
 InputTexts newBuildingInputTexts();

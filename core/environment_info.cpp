@@ -11,8 +11,8 @@ namespace orv {
 DiskFigures diskFigures(const QString& path)
 {
     const QStorageInfo storage(path);
-    if (!storage.isValid() || !storage.isReady())
-        return {};
+    if (!storage.isValid() || !storage.isReady() || storage.bytesTotal() <= 0)
+        return {path, 0, 0};
     return {storage.rootPath(), storage.bytesTotal(), storage.bytesAvailable()};
 }
 
@@ -30,10 +30,9 @@ QString environmentInformation(const EnvironmentFacts& f)
     const QString changed = f.settingsChanged
                                 ? f.settingsChanged->toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
                                 : QStringLiteral("(Datei fehlt)");
-    // An unreadable file system has no size; its share is shown as 0 rather than as a division by zero.
-    const double freeShare =
-        f.disk.totalBytes > 0 ? double(f.disk.freeBytes) / double(f.disk.totalBytes) * 100.0 : 0.0;
     const QString disk = QStringLiteral("Laufwerk ") + f.disk.name + QLatin1Char(':');
+    const bool measured = f.disk.totalBytes > 0;
+    const QString unknown = QStringLiteral("unbekannt");
 
     QStringList lines;
     lines << QStringLiteral("PROGRAMM- UND SYSTEMINFORMATIONEN:") << QString()
@@ -54,10 +53,16 @@ QString environmentInformation(const EnvironmentFacts& f)
                  QStringLiteral(" Pixel");
     lines << QString()
           << QStringLiteral("Gesamt ") + disk + QStringLiteral("                     ") +
-                 formatNumber("%-0.0n", double(f.disk.totalBytes) / 1000.0) + QStringLiteral(" KByte")
+                 (measured
+                      ? formatNumber("%-0.0n", double(f.disk.totalBytes) / 1000.0) + QStringLiteral(" KByte")
+                      : unknown)
           << QStringLiteral("Frei auf ") + disk + QStringLiteral("                     ") +
-                 formatNumber("%-0.0n", double(f.disk.freeBytes) / 1000.0) + QStringLiteral(" KByte  = ") +
-                 formatNumber("%-0.1n", freeShare) + QLatin1Char('%');
+                 (measured ? formatNumber("%-0.0n", double(f.disk.freeBytes) / 1000.0) +
+                                 QStringLiteral(" KByte  = ") +
+                                 formatNumber("%-0.1n",
+                                              double(f.disk.freeBytes) / double(f.disk.totalBytes) * 100.0) +
+                                 QLatin1Char('%')
+                           : unknown);
     return lines.join(QLatin1Char('\r'));
 }
 

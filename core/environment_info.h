@@ -11,9 +11,9 @@ namespace orv {
 // The file system that holds a folder: where it is mounted and its size in bytes.
 struct DiskFigures
 {
-    QString name; // the mount point, shown where a drive letter would stand
-    qint64 totalBytes = 0;
-    qint64 freeBytes = 0; // available to this user
+    QString name;          // the mount point, shown where a drive letter would stand
+    qint64 totalBytes = 0; // 0: the size is unknown
+    qint64 freeBytes = 0;  // available to this user
 };
 
 // What the environment information reports; gathered by the window, formatted without one.
@@ -28,7 +28,8 @@ struct EnvironmentFacts
     DiskFigures disk;
 };
 
-// The file system of `path`; all zero when it cannot be asked.
+// The file system of `path`. Where no mount can be found for it (a chroot without /proc, a missing
+// folder) the sizes stay 0 and the name is the path itself.
 DiskFigures diskFigures(const QString& path);
 // When the file was last written; none when it does not exist.
 std::optional<QDateTime> lastChange(const QString& path);

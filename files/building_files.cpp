@@ -1,5 +1,6 @@
 #include "files/building_files.h"
 
+#include "core/building_presentation.h"
 #include "core/building_view.h"
 #include "core/results_display.h"
 #include "files/building_file.h"
@@ -187,7 +188,7 @@ void BuildingFiles::saveBuildingAs()
     }
     const auto chosen = m_dialogs.saveFile(
         {QStringLiteral("Gebäudedatei speichern"), QStringLiteral("Gebäudedatei (*.orv)"),
-         QStringLiteral("orv"), m_session.settings.BuildingsFolder, proposedFileName(m_session.building)});
+         QStringLiteral("orv"), dialogStartFolder(m_session), proposedFileName(m_session.building)});
     if (!chosen) {
         file.BuildingSaved = false;
         return;

@@ -8,6 +8,8 @@ namespace orv {
 inline constexpr const char* kSettingsFileName = "DataSet.kvz";
 inline constexpr const char* kCatalogFileName = "Baustoff.kvz";
 inline constexpr const char* kAutoSaveFileName = "AutoSave.orv";
+// Held by the one program that runs on the directory's files.
+inline constexpr const char* kLockFileName = "Orvenna.lock";
 inline constexpr const char* kBuildingFileSuffix = "orv";
 
 // The per-user folder of an installed program, below the desktop's data home.

@@ -28,6 +28,13 @@ QString symbol(const char* letter, const char* index)
     return QString::fromUtf8(letter) + QChar(0x0307) + "<sub>" + QString::fromUtf8(index) + "</sub>";
 }
 
+QLabel* captionOf(const char* caption, QWidget* panel)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption));
+    label->setBuddy(panel);
+    return label;
+}
+
 QLabel* formulaLabel(const QString& richText)
 {
     auto* label = new QLabel(richText);
@@ -73,17 +80,19 @@ QWidget* MainWindow::buildLoadResults()
 
     auto* spacer = new QWidget;
     spacer->setFixedWidth(18);
+    // Each caption is its panel's label for assistive technology; the panel's text is its name.
+    m_ventilationCaption->setBuddy(m_panels[0]);
     grid->addWidget(m_ventilationCaption, 0, 0);
     grid->addWidget(formulaLabel(symbol("Q", "L") + " ="), 0, 1);
     grid->addWidget(m_panels[0], 0, 2);
-    grid->addWidget(new QLabel("Transmissionsheizlast"), 1, 0);
+    grid->addWidget(captionOf("Transmissionsheizlast", m_panels[1]), 1, 0);
     grid->addWidget(formulaLabel(symbol("Q", "T") + " ="), 1, 1);
     grid->addWidget(m_panels[1], 1, 2);
     grid->addWidget(spacer, 0, 3);
-    grid->addWidget(new QLabel("Gebäudeheizlast"), 0, 4);
+    grid->addWidget(captionOf("Gebäudeheizlast", m_panels[2]), 0, 4);
     grid->addWidget(buildingFormula, 0, 5);
     grid->addWidget(m_panels[2], 0, 6);
-    grid->addWidget(new QLabel("spezifische Gebäudeheizlast"), 1, 4);
+    grid->addWidget(captionOf("spezifische Gebäudeheizlast", m_panels[3]), 1, 4);
     grid->addWidget(formulaLabel(symbol("q", "N") + " ="), 1, 5);
     grid->addWidget(m_panels[3], 1, 6);
     grid->setColumnStretch(1, 1);
@@ -106,7 +115,7 @@ QWidget* MainWindow::buildAreaResults()
         m_panels[4 + i] = new ResultField(QString::fromLatin1(names[i]));
         const int row = i % 2;
         const int column = i < 2 ? 0 : 3;
-        grid->addWidget(new QLabel(QString::fromUtf8(captions[i])), row, column);
+        grid->addWidget(captionOf(captions[i], m_panels[4 + i]), row, column);
         grid->addWidget(m_panels[4 + i], row, column + 1);
     }
     auto* spacer = new QWidget;

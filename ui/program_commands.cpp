@@ -90,6 +90,12 @@ void ProgramCommands::connectCommands()
     connect(m_window.command(Command::SavePdf), &QAction::triggered, this, &ProgramCommands::saveReportAsPdf);
 }
 
+void ProgramCommands::openHandedOverFile(const QString& path)
+{
+    m_session.file.FileToOpen = path;
+    m_files.openFileToOpen();
+}
+
 void ProgramCommands::startAction()
 {
     if (m_files.startTimerFired(m_arguments) == StartAction::ShowWelcome)

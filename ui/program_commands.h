@@ -35,6 +35,8 @@ class ProgramCommands final : public QObject
     Q_DISABLE_COPY_MOVE(ProgramCommands)
 
     BuildingFiles& files() { return m_files; }
+    // A file another start of the program handed over: opened as one named on the command line.
+    void openHandedOverFile(const QString& path);
     // Null unless the window exists; the building information dialog is kept (hidden) once created.
     WelcomeWindow* welcomeWindow() const;
     AnalysisCommands& analysis() { return *m_analysis; }

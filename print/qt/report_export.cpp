@@ -1,5 +1,6 @@
 #include "print/qt/report_export.h"
 
+#include "core/building_presentation.h"
 #include "files/atomic_write.h"
 #include "model/dialogs.h"
 #include "model/session.h"
@@ -48,7 +49,7 @@ std::optional<QString> savePdfWithDialog(Dialogs& dialogs, const QString& folder
 std::optional<QString> exportReportAsPdf(const Session& session, Dialogs& dialogs, const QString& today,
                                          const ReportPage& secondPage)
 {
-    return savePdfWithDialog(dialogs, session.settings.BuildingsFolder, proposedPdfFileName(session),
+    return savePdfWithDialog(dialogs, dialogStartFolder(session), proposedPdfFileName(session),
                              [&] { return calculationReportPdf(session, today, secondPage); });
 }
 

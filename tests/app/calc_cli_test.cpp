@@ -4,6 +4,7 @@
 #include "model/settings_record.h"
 #include "support/worked_examples.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -137,6 +138,62 @@ QByteArray withSingle(QByteArray bytes, qsizetype offset, float value)
 {
     qToLittleEndian(std::bit_cast<quint32>(value), bytes.data() + offset);
     return bytes;
+}
+
+// A file that cannot be read says why, in the JSON message and in the text form.
+TEST_F(CalcCliTest, UnreadableFilesNameTheCause)
+{
+    const QString missing = dir.filePath(QStringLiteral("fehlt.orv"));
+    const QString empty = write(QStringLiteral("leer.orv"), {});
+    const QString oneShort = write(QStringLiteral("kurz.orv"), QByteArray(BuildingRecord::Size - 1, '\0'));
+    const QString folder = dir.filePath(QStringLiteral("ordner.orv"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString locked = writeBuilding(QStringLiteral("gesperrt.orv"), test::workedExample1());
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    // Permissions do not bind root: there the locked file is read like any other.
+    const bool permissionsBind = !QFile(locked).open(QIODevice::ReadOnly);
+
+    const struct
+    {
+        QString file;
+        const char* message;
+    } cases[] = {
+        {missing, "Die Datei wurde nicht gefunden."},
+        {dir.filePath(QStringLiteral("fehlt/auch.orv")), "Die Datei wurde nicht gefunden."},
+        {empty, "Die Datei ist zu kurz für eine Gebäudedatei."},
+        {oneShort, "Die Datei ist zu kurz für eine Gebäudedatei."},
+        {folder, "Die Datei kann nicht als Gebäudedatei gelesen werden."},
+        {locked, permissionsBind ? "Für die Datei bestehen keine Leserechte." : nullptr},
+    };
+    for (const auto& c : cases) {
+        const CliRun json = run({c.file});
+        const CliRun text = run({QStringLiteral("--text"), QStringLiteral("--analysis"), c.file});
+        if (!c.message) {
+            EXPECT_EQ(json.exitCode, 0);
+            continue;
+        }
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(json.exitCode, 1) << c.file.toStdString();
+        ASSERT_EQ(json.lines.size(), 1) << c.file.toStdString();
+        EXPECT_EQ(json.lines[0][QStringLiteral("status")].toString(), QStringLiteral("unreadable"));
+        EXPECT_EQ(json.lines[0][QStringLiteral("message")].toString(), message) << c.file.toStdString();
+        EXPECT_EQ(text.exitCode, 1);
+        EXPECT_EQ(text.out, c.file + QStringLiteral(": nicht lesbar – ") + message + QLatin1Char('\n'));
+    }
+}
+
+// --text and --analysis together: the summary, then the analysis figures as indented lines.
+TEST_F(CalcCliTest, TextWithAnalysis)
+{
+    const QString file = writeBuilding(QStringLiteral("haus.orv"), test::workedExample2());
+    const CliRun r = run({QStringLiteral("--text"), QStringLiteral("--analysis"), file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(file + QStringLiteral(": QT = "))) << lines[0].toStdString();
+    for (const QString& line : lines.mid(1))
+        EXPECT_TRUE(line.startsWith(QStringLiteral("  "))) << line.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("  Heizgrenztemperatur: "))) << r.out.toStdString();
 }
 
 TEST_F(CalcCliTest, DamagedFilesHaveNoResults)
@@ -541,8 +598,10 @@ TEST_F(CalcCliTest, CompareWithoutResultsOrFile)
         EXPECT_FALSE(unreadable.lines[0].contains(QStringLiteral("difference")));
         const CliRun text = run(QStringList{QStringLiteral("--text"), QStringLiteral("--compare")} + files);
         EXPECT_EQ(text.exitCode, 1);
-        EXPECT_TRUE(
-            text.out.contains(QStringLiteral("Die Datei kann nicht als Gebäudedatei gelesen werden.")));
+        EXPECT_TRUE(text.out.contains(files[0] == ok
+                                          ? QStringLiteral("Die Datei ist zu kurz für eine Gebäudedatei.")
+                                          : QStringLiteral("Die Datei wurde nicht gefunden.")))
+            << text.out.toStdString();
     }
 
     EXPECT_EQ(run({QStringLiteral("--compare"), ok}).exitCode, 2);

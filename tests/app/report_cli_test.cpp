@@ -148,7 +148,8 @@ TEST_F(ReportCliTest, RefusesWhatCannotBeReported)
     } cases[] = {
         {{QStringLiteral("--report"), pdf, incompletePath}, 1, "Eingaben unvollständig"},
         {{QStringLiteral("--report"), pdf, implausiblePath}, 1, "(> 10)"},
-        {{QStringLiteral("--report"), pdf, shortPath}, 1, "nicht als Gebäudedatei gelesen"},
+        {{QStringLiteral("--report"), pdf, shortPath}, 1, "zu kurz für eine Gebäudedatei"},
+        {{QStringLiteral("--report"), pdf, dir.filePath(QStringLiteral("fehlt.orv"))}, 1, "nicht gefunden"},
         {{QStringLiteral("--report"), pdf, warmPath}, 1, "Raumtemperatur muss über"},
         {{QStringLiteral("--report"), pdf, good, good}, 2, "genau eine Gebäudedatei"},
         {{QStringLiteral("--text"), QStringLiteral("--report"), pdf, good}, 2, "nur --settings"},
@@ -184,8 +185,7 @@ TEST_F(ReportCliTest, CompareWritesTheComparisonPage)
     const QString other = dir.filePath(QStringLiteral("anders.pdf"));
     run({QStringLiteral("--report"), other, QStringLiteral("--compare"), before, shortPath});
     EXPECT_EQ(exitCode, 1);
-    EXPECT_TRUE(
-        err.contains(QStringLiteral("kurz.orv: Die Datei kann nicht als Gebäudedatei gelesen werden.")));
+    EXPECT_TRUE(err.contains(QStringLiteral("kurz.orv: Die Datei ist zu kurz für eine Gebäudedatei.")));
     EXPECT_FALSE(QFile::exists(other));
     run({QStringLiteral("--report"), other, QStringLiteral("--compare"), before});
     EXPECT_EQ(exitCode, 2);

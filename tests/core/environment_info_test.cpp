@@ -66,21 +66,34 @@ TEST(EnvironmentInfoTest, MissingFileAndUnknownDiskShowNoNonsense)
 {
     EnvironmentFacts f = sampleFacts();
     f.settingsChanged.reset();
-    f.disk = {};
-    const QString text = environmentInformation(f);
-    EXPECT_TRUE(text.contains(QStringLiteral("Letzte Änderung an dieser:          (Datei fehlt)")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("0 KByte  = 0,0%"))) << text.toStdString();
+    f.disk = {QStringLiteral("/opt/orvenna/"), 0, 0};
+    const QStringList lines = environmentInformation(f).split(QLatin1Char('\r'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Letzte Änderung an dieser:          (Datei fehlt)")));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.mid(lines.size() - 2),
+              (QStringList{"Gesamt Laufwerk /opt/orvenna/:                     unbekannt",
+                           "Frei auf Laufwerk /opt/orvenna/:                     unbekannt"}));
 }
 
 TEST(EnvironmentInfoTest, FactsComeFromTheFileSystem)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    // A chroot without /proc has no mount table: then the size is unknown, never a made-up 0 KByte.
     const DiskFigures disk = diskFigures(dir.path());
-    EXPECT_GT(disk.totalBytes, 0);
-    EXPECT_GE(disk.freeBytes, 0);
-    EXPECT_LE(disk.freeBytes, disk.totalBytes);
-    EXPECT_TRUE(dir.path().startsWith(disk.name)) << disk.name.toStdString();
+    if (disk.totalBytes > 0) {
+        EXPECT_GE(disk.freeBytes, 0);
+        EXPECT_LE(disk.freeBytes, disk.totalBytes);
+        EXPECT_TRUE(dir.path().startsWith(disk.name)) << disk.name.toStdString();
+    } else {
+        EXPECT_EQ(disk.freeBytes, 0);
+        EXPECT_EQ(disk.name, dir.path());
+    }
+    const QString missing = dir.filePath(QStringLiteral("gibt-es-nicht/unten"));
+    const DiskFigures none = diskFigures(missing);
+    EXPECT_EQ(none.totalBytes, 0);
+    EXPECT_EQ(none.freeBytes, 0);
+    EXPECT_EQ(none.name, missing);
 
     const QString file = dir.filePath(QStringLiteral("DataSet.kvz"));
     EXPECT_FALSE(lastChange(file).has_value());

@@ -3,8 +3,14 @@
 
 #include "main_window_fixture.h"
 
+#include "ui/info/state_display.h"
+#include "ui/results/single_results_window.h"
+#include "ui/settings/sensitive_settings_window.h"
+#include "ui/settings/settings_window.h"
+
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QToolTip>
 
@@ -20,6 +26,12 @@ class AccessibilityTest : public MainWindowTest
     {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         return face ? face->text(what) : QString();
+    }
+    // The name of what assistive technology reports as the widget's label.
+    static QString labelOf(QWidget* widget)
+    {
+        const auto relations = QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
+        return relations.isEmpty() ? QString() : relations.first().first->text(QAccessible::Name);
     }
 };
 
@@ -95,6 +107,107 @@ TEST_F(AccessibilityTest, ResultPanelsExposeTheirTextAndHint)
     EXPECT_EQ(accessible(control("buildingLoadPanel"), QAccessible::Description),
               "Heizlast (=Wärmebedarf) des gesamten Gebäudes");
     EXPECT_EQ(accessible(control("autoCalcFirstLine"), QAccessible::Name), "");
+}
+
+// A screen reader announces a window only for a window or dialog role; a plain top-level widget is a
+// "filler" to it. Being dialogs must not make Enter click a button.
+TEST_F(AccessibilityTest, EveryOpenWindowIsAnnouncedAsAWindow)
+{
+    SettingsRecord settings = exampleSettings(programDir());
+    settings.PresetPassword = "KORVELIN";
+    start(settings);
+    typeExample1();
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(edit(InputId::Length), key, modifiers);
+    };
+    press(Qt::Key_F2);
+    dialogs.script.inputs = {QStringLiteral("qo#"), QStringLiteral("KORVELIN")};
+    press(Qt::Key_F9, Qt::ShiftModifier);
+    press(Qt::Key_F9, Qt::ShiftModifier);
+    press(Qt::Key_F8);
+
+    const QList<QWidget*> windows = {
+        window().findChild<SingleResultsWindow*>(), window().findChild<StateDisplay*>(),
+        window().findChild<SensitiveSettingsWindow*>(), window().findChild<SettingsWindow*>()};
+    for (QWidget* w : windows) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Dialog)
+            << w->objectName().toStdString();
+    }
+    int shown = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        ++shown;
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(top)->role();
+        EXPECT_TRUE(role == QAccessible::Window || role == QAccessible::Dialog)
+            << top->objectName().toStdString() << " has role " << role;
+    }
+    EXPECT_EQ(shown, 5) << "the main window and the four";
+
+    // Enter in an input of the sensitive settings stores nothing and closes nothing.
+    auto* sensitive = window().findChild<SensitiveSettingsWindow*>();
+    QLineEdit* increase = sensitive->edit(SensitiveField::LoadIncreasePercent);
+    increase->setFocus();
+    increase->selectAll();
+    QTest::keyClicks(increase, "7");
+    QTest::keyClick(increase, Qt::Key_Return);
+    EXPECT_TRUE(sensitive->isVisible());
+    EXPECT_EQ(session().settings.LoadIncreasePercent, 0);
+}
+
+// A value is read as what it shows, kept current, and its caption is announced as its label.
+TEST_F(AccessibilityTest, ValuesAreReadAsShownWithTheirCaptionAsLabel)
+{
+    start();
+    typeExample1();
+    const struct
+    {
+        const char* panel;
+        const char* caption;
+    } panels[] = {
+        {"ventilationLoadPanel", "Lüftungsheizlast "}, {"transmissionLoadPanel", "Transmissionsheizlast"},
+        {"buildingLoadPanel", "Gebäudeheizlast"},      {"specificLoadPanel", "spezifische Gebäudeheizlast"},
+        {"baseAreaPanel", "Gebäudegrundfläche:"},      {"avRatioPanel", "A/V-Verhältnis:"}};
+    for (const auto& c : panels) {
+        EXPECT_EQ(accessible(control(c.panel), QAccessible::Name), text(c.panel)) << c.panel;
+        EXPECT_EQ(labelOf(control(c.panel)), QString::fromUtf8(c.caption)) << c.panel;
+    }
+
+    QTest::keyClick(edit(InputId::Length), Qt::Key_F2);
+    auto* single = window().findChild<SingleResultsWindow*>();
+    ASSERT_NE(single, nullptr);
+    const QList<QLabel*> labels = single->findChildren<QLabel*>();
+    const auto valueShowing = [&](const QString& shown) -> QLabel* {
+        for (QLabel* label : labels)
+            if (label->text() == shown && label->buddy() == nullptr && labelOf(label).size() > 0)
+                return label;
+        return nullptr;
+    };
+    QLabel* windows = valueShowing(single->valueText(4));
+    QLabel* total = valueShowing(single->valueText(7));
+    ASSERT_NE(windows, nullptr);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(labelOf(windows), "Fenster:");
+    EXPECT_EQ(labelOf(total), "Transmissionsheizlast QT:");
+    EXPECT_EQ(accessible(total, QAccessible::Name), "5.119 W");
+    const QString before = accessible(windows, QAccessible::Name);
+    EXPECT_EQ(before, single->valueText(4));
+    retype(InputId::KWindow, "2");
+    EXPECT_NE(accessible(windows, QAccessible::Name), before);
+    EXPECT_EQ(accessible(windows, QAccessible::Name), single->valueText(4));
+
+    // The state display's counters likewise.
+    dialogs.script.inputs = {QStringLiteral("qo#")};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_F9, Qt::ShiftModifier);
+    auto* state = window().findChild<StateDisplay*>();
+    ASSERT_NE(state, nullptr);
+    auto* path = state->findChild<QLabel*>("CurrentFileName");
+    ASSERT_NE(path, nullptr);
+    EXPECT_FALSE(path->text().isEmpty());
+    EXPECT_EQ(accessible(path, QAccessible::Name), path->text());
+    EXPECT_EQ(labelOf(path), "Name");
 }
 
 TEST_F(AccessibilityTest, TabOrderFollowsTheForm)

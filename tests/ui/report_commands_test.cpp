@@ -6,6 +6,7 @@
 #include "ui/building_info_dialog.h"
 #include "ui/program_commands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,6 +79,38 @@ TEST_F(ReportCommandsTest, PdfIsWrittenUnderTheProposedName)
     EXPECT_TRUE(written.read(5).startsWith("%PDF-"));
     EXPECT_EQ(control<QLabel>("statusText")->text(), " PDF-Datei geschrieben: " + pdf);
     EXPECT_TRUE(dialogs.script.shown.empty());
+}
+
+// "Speichern unter" and the PDF export start in the folder of the building's file, not in the
+// buildings folder of the settings; a building without a file starts there.
+TEST_F(ReportCommandsTest, SaveDialogsStartWhereTheBuildingIs)
+{
+    start();
+    typeExample1();
+    const QString projects = programDir() + "Projekte/Meier/";
+    ASSERT_TRUE(QDir().mkpath(projects));
+    ASSERT_EQ(session().settings.BuildingsFolder, programDir());
+    auto& requests = dialogs.script.fileRequests;
+
+    dialogs.script.files = {projects + "Haus.orv"};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_F12);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].directory, programDir()) << "no file yet";
+    ASSERT_TRUE(QFile::exists(projects + "Haus.orv"));
+
+    dialogs.script.files = {std::nullopt, std::nullopt};
+    QTest::keyClick(edit(InputId::Length), Qt::Key_F12);
+    command("APdfSpeichern")->trigger();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].directory, projects);
+    EXPECT_EQ(requests[2].directory, projects);
+
+    // A file whose folder has gone leaves the dialogs where the settings say.
+    ASSERT_TRUE(QDir(programDir() + "Projekte").removeRecursively());
+    dialogs.script.files = {std::nullopt};
+    command("APdfSpeichern")->trigger();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[3].directory, programDir());
 }
 
 TEST_F(ReportCommandsTest, F7OpensOneInformationDialogThatFillsTheToolbarField)

@@ -1,6 +1,7 @@
 #include "ui/analysis/analysis_commands.h"
 
 #include "core/checks.h"
+#include "core/window_placement.h"
 #include "model/german_numbers.h"
 #include "model/session.h"
 #include "print/calculation_report.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 namespace orv {
@@ -132,6 +134,21 @@ void AnalysisCommands::refreshWindow()
         m_analysisWindow->showFigures(figures());
 }
 
+void AnalysisCommands::place(QWidget& analysisWindow) const
+{
+    // The window's frame is taken to be as thick as the main window's, which is already shown.
+    const QRect main = m_window.frameGeometry();
+    const QRect inner = m_window.geometry();
+    const QSize frame = main.size() - inner.size();
+    const QRect screen = m_window.screen()->availableGeometry();
+    analysisWindow.ensurePolished();
+    QRect placed = besideMainWindow(screen, main, analysisWindow.sizeHint() + frame);
+    if (placed.intersects(main))
+        placed = besideMainWindow(screen, main, analysisWindow.minimumSizeHint() + frame);
+    analysisWindow.resize(placed.size() - frame);
+    analysisWindow.move(placed.topLeft());
+}
+
 void AnalysisCommands::showAnalysisWindow()
 {
     if (!m_analysisWindow) {
@@ -139,8 +156,8 @@ void AnalysisCommands::showAnalysisWindow()
         m_analysisWindow->showInputs(m_session.design);
         connect(m_analysisWindow, &AnalysisWindow::inputsChanged, this, &AnalysisCommands::designEdited);
         m_window.registerAuxiliaryWindow(m_analysisWindow);
-        const QRect main = m_window.geometry();
-        m_analysisWindow->move(main.left() + 40, main.top() + 60);
+        m_analysisWindow->showFigures(figures()); // the captions shown decide the width
+        place(*m_analysisWindow);
     }
     if (m_analysisWindow->isMinimized())
         m_analysisWindow->showNormal();

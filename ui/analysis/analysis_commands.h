@@ -50,6 +50,10 @@ class AnalysisCommands final : public QObject
     QAction* secondPageCommand() const { return m_secondPage; }
 
   private:
+    // First opening: as large as its content asks, beside or below the main window where the screen has
+    // room, else as small as it can be without cutting a text, covering as little of the main window as it
+    // can.
+    void place(QWidget& analysisWindow) const;
     void resultsShown();
     void resultsCleared();
     void refreshWindow();

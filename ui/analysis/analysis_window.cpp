@@ -12,12 +12,43 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 
 namespace {
+
+// What a header section needs to show its whole text.
+int headerWidth(QTableWidget* table, int column)
+{
+    QHeaderView* header = table->horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    option.text = table->horizontalHeaderItem(column)->text();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+// What the first column needs to show each of its texts whole.
+int widestFirstCell(QTableWidget* table)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.font = table->font();
+    option.fontMetrics = table->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        widest =
+            std::max(widest, table->itemDelegate()->sizeHint(option, table->model()->index(row, 0)).width());
+    return widest;
+}
 
 QTableWidget* makeTable(const QStringList& headers, const QStringList& widest, const QString& name)
 {
@@ -29,16 +60,18 @@ QTableWidget* makeTable(const QStringList& headers, const QStringList& widest, c
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->setWordWrap(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    // Fixed widths: sizing columns to their contents measures every cell again at every keystroke.
+    // Fixed widths: sizing columns to their contents measures every cell again at every keystroke. Only the
+    // captions' column stretches: a second stretching column would take half of the room it needs.
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < headers.size(); ++column)
-        header->resizeSection(column, table->fontMetrics().horizontalAdvance(widest[column - 1]) + 16);
+        header->resizeSection(column,
+                              std::max(table->fontMetrics().horizontalAdvance(widest[column - 1]) + 16,
+                                       headerWidth(table, column)));
     return table;
 }
 
@@ -58,6 +91,20 @@ void setRow(QTableWidget* table, int row, const QStringList& cells)
                 item->setToolTip(cells[column]); // the whole caption where the column is narrow
         }
     }
+}
+
+// The first column stretches; the table keeps wide enough that neither that column's texts nor its header
+// is cut. It only grows, so the window does not twitch while the figures change.
+void keepTextsWhole(QTableWidget* table, bool measureCells)
+{
+    // A cell paints inside its grid line: a text exactly as wide as the hint would still be elided.
+    const int gridLine = table->showGrid() ? 2 : 0;
+    int width = std::max(headerWidth(table, 0), measureCells ? widestFirstCell(table) + gridLine : 0) +
+                2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    for (int column = 1; column < table->columnCount(); ++column)
+        width += table->horizontalHeader()->sectionSize(column);
+    if (width > table->minimumWidth())
+        table->setMinimumWidth(width);
 }
 
 QGroupBox* group(const QString& title, QWidget* content)
@@ -131,9 +178,9 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent)
         setTabOrder(previous, next);
         previous = next;
     }
+    keepTextsWhole(m_loadTable, false); // its first column holds only short temperatures
     showInputs(m_inputs);
     showFigures(nullptr);
-    resize(1240, 720);
 }
 
 QWidget* AnalysisWindow::buildPumpGroup()
@@ -157,7 +204,24 @@ QWidget* AnalysisWindow::buildPumpGroup()
         connect(edit, &QLineEdit::textChanged, this, [this, i] { pumpEdited(i); });
         m_pump[i] = edit;
     }
+    m_pumpNote = new QLabel;
+    m_pumpNote->setObjectName("pumpNote");
+    m_pumpNote->setWordWrap(true);
+    m_pumpNote->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_pumpNote->hide();
+    form->addRow(m_pumpNote);
     return box;
+}
+
+void AnalysisWindow::showPumpNote()
+{
+    // Two points at one temperature give no line: the chart would simply lack it without a word.
+    const bool sameTemperature = m_inputs.pumpT1 && m_inputs.pumpT2 && *m_inputs.pumpT1 == *m_inputs.pumpT2;
+    m_pumpNote->setText(sameTemperature ? QStringLiteral("Beide Punkte haben dieselbe Außentemperatur: "
+                                                         "daraus ergibt sich keine Kennlinie der Wärmepumpe. "
+                                                         "Bitte zwei verschiedene Temperaturen eingeben.")
+                                        : QString());
+    m_pumpNote->setVisible(sameTemperature);
 }
 
 InputEdit* AnalysisWindow::addField(QFormLayout* form, DesignField field, QChar mnemonic)
@@ -232,6 +296,7 @@ void AnalysisWindow::showInputs(const DesignInputs& inputs)
         edit->setStyleSheet(QString());
     showAmountUnit();
     m_inputs = inputs; // the texts written above read back as the same values, but unknown keys stay
+    showPumpNote();
     m_showing = false;
 }
 
@@ -259,6 +324,7 @@ void AnalysisWindow::pumpEdited(int index)
     if (value && !range.contains(*value))
         value.reset();
     *points[index] = value;
+    showPumpNote();
     emit inputsChanged();
 }
 
@@ -293,6 +359,7 @@ void AnalysisWindow::fillTables(const AnalysisFigures* figures)
         setRow(m_figuresTable, row++, {loss.caption, loss.watts, loss.share});
     for (const FigureLine& line : lines)
         setRow(m_figuresTable, row++, {line.caption, line.value, QString()});
+    keepTextsWhole(m_figuresTable, true);
 
     if (!figures->design) {
         m_loadTable->setRowCount(0);

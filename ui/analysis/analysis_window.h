@@ -42,6 +42,7 @@ class AnalysisWindow final : public QDialog
     QLineEdit* pumpEdit(int index) const { return m_pump[index]; } // t1, p1, t2, p2
     InputEdit* designEdit(DesignField field) const { return m_fields[static_cast<int>(field)]; }
     QComboBox* fuelChoice() const { return m_fuel; }
+    QLabel* pumpNote() const { return m_pumpNote; }
     QTableWidget* figuresTable() const { return m_figuresTable; }
     QTableWidget* loadTable() const { return m_loadTable; }
 
@@ -55,6 +56,7 @@ class AnalysisWindow final : public QDialog
     InputEdit* addField(QFormLayout* form, DesignField field, QChar mnemonic);
     void fieldEdited(DesignField field);
     void pumpEdited(int index);
+    void showPumpNote();
     void fuelChosen(int index);
     void showAmountUnit();
     void fillTables(const AnalysisFigures* figures);
@@ -65,6 +67,7 @@ class AnalysisWindow final : public QDialog
     std::array<InputEdit*, kDesignFields> m_fields{};
     QComboBox* m_fuel = nullptr;
     QLabel* m_amountCaption = nullptr;
+    QLabel* m_pumpNote = nullptr; // why the heat pump has no line
     DesignInputs m_inputs;
     bool m_showing = false; // filling the inputs from a building: no change to report
     QTableWidget* m_figuresTable = nullptr;

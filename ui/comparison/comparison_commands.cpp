@@ -1,5 +1,6 @@
 #include "ui/comparison/comparison_commands.h"
 
+#include "core/building_presentation.h"
 #include "core/checks.h"
 #include "files/building_file.h"
 #include "files/building_files.h"
@@ -203,7 +204,7 @@ void ComparisonCommands::saveComparisonAsPdf()
     if (!m_file)
         return;
     const auto path = exportPageAsPdf(
-        m_dialogs, m_session.settings.BuildingsFolder, QStringLiteral("Variantenvergleich.pdf"),
+        m_dialogs, dialogStartFolder(m_session), QStringLiteral("Variantenvergleich.pdf"),
         QStringLiteral("Variantenvergleich"), [this](ReportCanvas& canvas) { drawPage(canvas); });
     if (!path)
         return;

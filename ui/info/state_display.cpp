@@ -2,7 +2,9 @@
 
 #include "core/state_display.h"
 #include "model/session.h"
+#include "ui/escape_key.h"
 #include "ui/main_window.h"
+#include "ui/plain_buttons.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -26,6 +28,13 @@ QLabel* valueLabel(const QString& caption, const char* name)
     return label;
 }
 
+// A form row whose caption assistive technology reports as the value's label.
+void addValueRow(QFormLayout* form, QLabel* caption, QLabel* value)
+{
+    caption->setBuddy(value);
+    form->addRow(caption, value);
+}
+
 QFormLayout* compactForm(QWidget* parent)
 {
     auto* form = new QFormLayout(parent);
@@ -39,11 +48,13 @@ QFormLayout* compactForm(QWidget* parent)
 } // namespace
 
 StateDisplay::StateDisplay(Session& session, MainWindow& window)
-    : QWidget(&window, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session), m_window(window)
+    : QDialog(&window, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session), m_window(window)
 {
     setObjectName("stateDisplay");
     setWindowTitle("VariablenAnzeige");
     setAttribute(Qt::WA_DeleteOnClose);
+    // It only watches the work in the main window: Esc, which would hide a dialog, leaves it as it is.
+    handleEscapeIn(*this, [] {});
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     setFont(small);
@@ -57,6 +68,7 @@ StateDisplay::StateDisplay(Session& session, MainWindow& window)
 
     m_timer.setInterval(kRefreshInterval);
     connect(&m_timer, &QTimer::timeout, this, &StateDisplay::refresh);
+    keepButtonsPlain(*this);
 }
 
 QWidget* StateDisplay::buildStatusAndCounters()
@@ -84,7 +96,7 @@ QWidget* StateDisplay::buildStatusAndCounters()
     for (int i = 0; i < kStateCounters; ++i) {
         const QString caption = QString::fromUtf8(kStateCounterCaptions[i]);
         m_counters[i] = valueLabel(caption, kStateCounterCaptions[i]);
-        form->addRow(new QLabel(caption), m_counters[i]);
+        addValueRow(form, new QLabel(caption), m_counters[i]);
     }
     layout->addWidget(counters);
 
@@ -121,8 +133,8 @@ QWidget* StateDisplay::buildDetails()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setWordWrap(true);
     }
-    fileForm->addRow(new QLabel("Name"), m_fileName);
-    fileForm->addRow(new QLabel("Pfad"), m_filePath);
+    addValueRow(fileForm, new QLabel("Name"), m_fileName);
+    addValueRow(fileForm, new QLabel("Pfad"), m_filePath);
     grid->addWidget(file, 0, 0, 1, 2);
 
     auto* keys = new QGroupBox("Eingabe:");
@@ -133,8 +145,8 @@ QWidget* StateDisplay::buildDetails()
     m_trace->setObjectName("Eingabefolge");
     m_trace->setAccessibleDescription("Eingabefolge");
     m_trace->setFrameShape(QFrame::StyledPanel);
-    keyForm->addRow(new QLabel("AktuelleZiffer"), m_character);
-    keyForm->addRow(new QLabel("Aktueller ASCII"), m_code);
+    addValueRow(keyForm, new QLabel("AktuelleZiffer"), m_character);
+    addValueRow(keyForm, new QLabel("Aktueller ASCII"), m_code);
     keyForm->addRow(m_trace);
     grid->addWidget(keys, 1, 0, 1, 2);
 
@@ -163,7 +175,7 @@ QWidget* StateDisplay::buildValueGroup(int index)
         }
         QLabel* value = valueLabel(caption->text(), line.caption);
         m_values.push_back(value);
-        form->addRow(caption, value);
+        addValueRow(form, caption, value);
     }
     return box;
 }
@@ -237,7 +249,7 @@ bool StateDisplay::isExpanded() const
 void StateDisplay::closeEvent(QCloseEvent* event)
 {
     m_timer.stop();
-    QWidget::closeEvent(event);
+    QDialog::closeEvent(event);
 }
 
 } // namespace orv

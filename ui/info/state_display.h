@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QDialog>
 #include <QTimer>
-#include <QWidget>
 
 #include <array>
 #include <vector>
@@ -18,7 +18,7 @@ struct Session;
 // values while the user works. Stays on top; rewrites every value from the session and the main window
 // at each refresh (300 ms) and keeps none. Collapsed it shows the status words and the counters, expanded
 // also the file, the typed keys and the value groups. Created anew each time and deleted when closed.
-class StateDisplay final : public QWidget
+class StateDisplay final : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StateDisplay)

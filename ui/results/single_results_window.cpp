@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "ui/escape_key.h"
 #include "ui/main_window.h"
+#include "ui/plain_buttons.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -38,7 +39,7 @@ QLabel* shareLabel()
 } // namespace
 
 SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
-    : QWidget(&window, Qt::Window), m_session(session), m_window(window)
+    : QDialog(&window, Qt::Window), m_session(session), m_window(window)
 {
     setObjectName("singleResultsWindow");
     handleEscapeIn(*this, [this] { closeForGood(); });
@@ -49,8 +50,8 @@ SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
         m_shares[i] = shareLabel();
 
     auto row = [this](QGridLayout* grid, int line, QLabel* caption, int index) {
+        // The caption is the value's label; the value's own text stays its accessible name.
         caption->setBuddy(m_values[index]);
-        m_values[index]->setAccessibleName(caption->text());
         grid->addWidget(caption, line, 0);
         grid->addWidget(m_values[index], line, 1);
         grid->addWidget(m_shares[index], line, 2);
@@ -76,11 +77,9 @@ SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
     auto* qtCaption = new QLabel("Transmissionsheizlast Q<sub>T</sub>:");
     qtCaption->setTextFormat(Qt::RichText);
     row(totals, 0, qtCaption, 7);
-    m_values[7]->setAccessibleName("Transmissionsheizlast QT:");
     m_values[7]->setToolTip("Gesamte Transmissionsheizlast");
     auto* meanCaption = new QLabel("mittlerer k-Wert Gebäude:");
     meanCaption->setBuddy(m_values[8]);
-    m_values[8]->setAccessibleName(meanCaption->text());
     totals->addWidget(meanCaption, 1, 0);
     totals->addWidget(m_values[8], 1, 1);
     totals->addWidget(new QLabel("W/(m²K)"), 1, 2);
@@ -95,6 +94,7 @@ SingleResultsWindow::SingleResultsWindow(Session& session, MainWindow& window)
     layout->addLayout(totals);
     layout->addStretch(1); // the extra height of the placement stays below the rows
     layout->addWidget(m_close, 0, Qt::AlignRight);
+    keepButtonsPlain(*this);
 }
 
 void SingleResultsWindow::place()

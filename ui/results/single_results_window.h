@@ -2,7 +2,7 @@
 
 #include "core/single_results.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <array>
 
@@ -17,7 +17,7 @@ struct Session;
 // "Einzelergebnisse Transmissionsheizlast": the five component losses of QT with their shares and the
 // mean k-value. Keeps no data: every refill reads the session. The close button and Esc close it for
 // good; the title bar's close box only hides it, and the hidden window keeps following the results.
-class SingleResultsWindow final : public QWidget
+class SingleResultsWindow final : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SingleResultsWindow)

@@ -8,6 +8,7 @@
 #include "ui/escape_key.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"
+#include "ui/plain_buttons.h"
 #include "ui/settings/guarded_check_box.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ const char* const kConfirmDeleteText =
 } // namespace
 
 SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dialogs, MainWindow& window)
-    : QWidget(&window, Qt::Window), m_session(session), m_dialogs(dialogs), m_main(window)
+    : QDialog(&window, Qt::Window), m_session(session), m_dialogs(dialogs), m_main(window)
 {
     setObjectName("sensitiveSettingsWindow");
     handleEscapeIn(*this, [this] { close(); });
@@ -129,6 +130,7 @@ SensitiveSettingsWindow::SensitiveSettingsWindow(Session& session, Dialogs& dial
         layout->addWidget(box);
     layout->addSpacing(6);
     layout->addLayout(buttons);
+    keepButtonsPlain(*this);
 }
 
 void SensitiveSettingsWindow::setUp()

@@ -2,7 +2,7 @@
 
 #include "settings/sensitive_values.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <array>
 
@@ -19,7 +19,7 @@ struct Session;
 // "Sensible Einstellungen": the calculation constants, the load increase, the window enlargement and the
 // safety switches. Holds the texts until "Speichern + Schließen" stores them all at once; "Abbruch", Esc and
 // the close box discard them. The window deletes itself when closed.
-class SensitiveSettingsWindow final : public QWidget
+class SensitiveSettingsWindow final : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SensitiveSettingsWindow)

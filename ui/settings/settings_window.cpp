@@ -7,6 +7,7 @@
 #include "ui/escape_key.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"
+#include "ui/plain_buttons.h"
 #include "ui/preferred_mnemonic.h"
 #include "ui/settings/defaults_page.h"
 #include "ui/settings/options_page.h"
@@ -43,7 +44,7 @@ QPushButton* bottomButton(const char* name, const char* caption, const char* hin
 } // namespace
 
 SettingsWindow::SettingsWindow(Session& session, Dialogs& dialogs, MainWindow& window, int& activeSlot)
-    : QWidget(&window, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QDialog(&window, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_session(session), m_dialogs(dialogs), m_window(window)
 {
@@ -81,6 +82,7 @@ SettingsWindow::SettingsWindow(Session& session, Dialogs& dialogs, MainWindow& w
         if (m_tabs->currentWidget() == m_presets)
             m_factory->setText(m_presets->factoryButtonCaption());
     });
+    keepButtonsPlain(*this);
 }
 
 SettingsWindow::~SettingsWindow() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QPushButton;
 class QTabWidget;
@@ -17,7 +17,7 @@ struct Session;
 // "Einstellungen von Orvenna": the calculation defaults, the program options and the k-value presets, with
 // one row of buttons for all three pages. Not modal. The title bar's close box only hides it; saving,
 // cancelling and Esc end it (finished), and the next opening sets up a new one from the records.
-class SettingsWindow final : public QWidget
+class SettingsWindow final : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SettingsWindow)

@@ -11,10 +11,13 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -159,6 +162,73 @@ TEST_F(AnalysisWindowTest, HeatPumpPointsGiveTheBivalencePointAndStayForTheRun)
     EXPECT_NE(figure(w, "Bivalenzpunkt"), "");
 }
 
+// At its smallest the window still shows every caption and header whole, the longest ones included.
+TEST_F(AnalysisWindowTest, NoTextIsCutAtTheSmallestSize)
+{
+    start(example2Settings(programDir()));
+    typeExample2();
+    QTest::keyClick(edit(InputId::Length), Qt::Key_F2, Qt::ShiftModifier);
+    AnalysisWindow* w = app->commands().analysis().analysisWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    w->fuelChoice()->setCurrentIndex(int(Fuel::OilL));
+    const std::pair<DesignField, const char*> sheet[] = {
+        {DesignField::ThermalBridge, "0,05"}, {DesignField::Lockout, "2"}, {DesignField::Amount, "2400"}};
+    for (const auto& [field, text] : sheet) {
+        w->designEdit(field)->selectAll();
+        QTest::keyClicks(w->designEdit(field), text);
+    }
+    typePump(w, {"-7", "8", "2", "10"});
+    ASSERT_FALSE(figure(w, "Summe der Verluste (QT + f x QL + QWB)").isEmpty());
+    ASSERT_FALSE(figure(w, "Abweichung von der Gebäudeheizlast").isEmpty());
+
+    w->resize(1, 1); // as small as its layout lets it be
+    w->layout()->activate();
+    QCoreApplication::processEvents();
+    for (QTableWidget* table : {w->figuresTable(), w->loadTable()}) {
+        // the text margins on both sides, and the grid line the cell paints inside of
+        const int margin =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
+        int columns = 0;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString header = table->horizontalHeaderItem(column)->text();
+            EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(header) + margin)
+                << header.toStdString();
+            columns += table->columnWidth(column);
+        }
+        EXPECT_LE(columns, table->viewport()->width()) << "no column beyond the visible width";
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString caption = cell(table, row, 0);
+            EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(caption) + margin)
+                << caption.toStdString();
+        }
+    }
+}
+
+// Two data-sheet points at one temperature draw no line; the window says why.
+TEST_F(AnalysisWindowTest, EqualPumpTemperaturesSayWhyThereIsNoLine)
+{
+    start(example2Settings(programDir()));
+    typeExample2();
+    AnalysisWindow* w = open();
+    EXPECT_FALSE(w->pumpNote()->isVisible());
+    typePump(w, {"2", "8", "2", "10"});
+    EXPECT_TRUE(w->pumpNote()->isVisible());
+    EXPECT_EQ(w->pumpNote()->text(),
+              "Beide Punkte haben dieselbe Außentemperatur: daraus ergibt sich keine "
+              "Kennlinie der Wärmepumpe. Bitte zwei verschiedene Temperaturen eingeben.");
+    EXPECT_EQ(figure(w, "Bivalenzpunkt"), "");
+    typePump(w, {"-7", "8", "2", "10"});
+    EXPECT_FALSE(w->pumpNote()->isVisible());
+    EXPECT_NE(figure(w, "Bivalenzpunkt"), "");
+
+    // A building whose sheet has equal temperatures shows the note on opening.
+    typePump(w, {"5", "8", "5", "9"});
+    QTest::keyClick(edit(InputId::Length), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(open(), w);
+    EXPECT_TRUE(w->pumpNote()->isVisible());
+}
+
 TEST_F(AnalysisWindowTest, SecondExampleHasNoNegativeLoad)
 {
     start(example2Settings(programDir()));
@@ -260,7 +330,6 @@ TEST_F(AnalysisWindowTest, SecondPageOnlyWithTheOption)
             }
         }
         w->move(0, 0);
-        w->resize(1240, 720);
         if (const QString png = qEnvironmentVariable("ORVENNA_SHOW_GRAB"); !png.isEmpty()) {
             QTest::qWait(200);
             EXPECT_TRUE(w->grab().save(png));

@@ -3,6 +3,7 @@
 
 #include "ui/main_window_fixture.h"
 
+#include "core/environment_info.h"
 #include "core/state_display.h"
 #include "ui/info/info_commands.h"
 #include "ui/info/program_info_window.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStorageInfo>
 
 using namespace orv;
 using namespace orv::test;
@@ -73,7 +73,9 @@ TEST_F(InfoWindowsTest, EnvironmentInformationOfADamagedSettingsFile)
         lines.contains(QStringLiteral("Horizontale Bildschirmgröße:        %1 Pixel").arg(screen.height())));
     EXPECT_TRUE(
         lines.contains(QStringLiteral("Vertikale Bildschirmgröße:            %1 Pixel").arg(screen.width())));
-    EXPECT_TRUE(lines.last().startsWith("Frei auf Laufwerk " + QStorageInfo(programDir()).rootPath() + ":"));
+    // Its mount point, or in a chroot without a mount table the folder itself.
+    EXPECT_TRUE(lines.last().startsWith("Frei auf Laufwerk " + diskFigures(programDir()).name + ":"))
+        << lines.last().toStdString();
 }
 
 TEST_F(InfoWindowsTest, StateDisplayFollowsASaveWithinOneRefresh)
