@@ -121,6 +121,15 @@ class MainWindowTest : public ::testing::Test
     }
     void start() { start(exampleSettings(programDir())); }
 
+    // Closing the program asks whether to save the changed building; Cancel keeps it running.
+    void expectClosingAsksToSave()
+    {
+        dialogs.script.answers = {MessageAnswer::Cancel};
+        EXPECT_FALSE(window().close());
+        ASSERT_EQ(dialogs.script.shown.size(), 1u);
+        EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
+    }
+
     void TearDown() override
     {
         EXPECT_TRUE(dialogs.script.answers.empty()) << "answers left unused";

@@ -133,10 +133,7 @@ TEST_F(LayerCalculatorTest, LayersKeptWithoutHandOverChangeTheBuilding)
     EXPECT_EQ(readBuildingFile(autoSave)->LayerTables[1][ThicknessColumn][0], "30");
     QTest::keyClick(calculator(), Qt::Key_Escape);
 
-    dialogs.script.answers = {MessageAnswer::Cancel};
-    EXPECT_FALSE(window().close());
-    ASSERT_EQ(dialogs.script.shown.size(), 1u);
-    EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
+    expectClosingAsksToSave();
 }
 
 TEST_F(LayerCalculatorTest, CopyDialogTakesAnotherKindsLayers)

@@ -237,10 +237,7 @@ TEST_F(WindowAreaWindowTest, KeptEntriesChangeTheBuilding)
     EXPECT_FLOAT_EQ(readBuildingFile(autoSave)->WindowFraction, 0.15f);
     w->cancelButton()->click();
 
-    dialogs.script.answers = {MessageAnswer::Cancel};
-    EXPECT_FALSE(window().close());
-    ASSERT_EQ(dialogs.script.shown.size(), 1u);
-    EXPECT_EQ(dialogs.script.shown[0].text, "Gebäudedaten wurden noch nicht gespeichert. Speichern?");
+    expectClosingAsksToSave();
 }
 
 // Closing and reopening the window changes nothing: the texts come back as typed, the area as computed.
