@@ -123,8 +123,8 @@ void BuildingEditor::checkInputs(bool saveLast)
     ++m_counters.CompletenessCheckCount;
     const bool read = readInputsIntoRecord();
     if (read) {
-        if (saveLast && m_session.settings.AutoSave && !m_flags.StartingUp && m_saveLastBuilding)
-            m_saveLastBuilding();
+        if (saveLast)
+            keepAsLastBuilding();
         m_session.file.BuildingModified = true;
         ++m_counters.ChangeCount;
     }
@@ -300,6 +300,11 @@ void BuildingEditor::recordChangedBehindInputs()
 void BuildingEditor::buildingChangedOutsideInputs()
 {
     m_session.file.BuildingModified = true;
+    keepAsLastBuilding();
+}
+
+void BuildingEditor::keepAsLastBuilding()
+{
     if (m_session.settings.AutoSave && !m_flags.StartingUp && m_saveLastBuilding)
         m_saveLastBuilding();
 }

@@ -192,6 +192,8 @@ class BuildingEditor final : public BuildingView
     void showIncomplete();
     void showResults();
     void clearResultsDisplay();
+    // The change is kept in AutoSave.orv where the option is on and the start is over.
+    void keepAsLastBuilding();
     void finishCalculation();
     void applyAutoCalculation();
     void updateResultsValidity();

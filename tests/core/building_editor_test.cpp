@@ -3,6 +3,7 @@
 #include "model/session.h"
 #include "model/settings_record.h"
 #include "support/scripted_dialogs.h"
+#include "support/worked_examples.h"
 
 #include <QTemporaryDir>
 
@@ -90,14 +91,7 @@ class BuildingEditorTest : public ::testing::Test
     void start(bool autoCalc = true)
     {
         session.programDir = dir.path() + QLatin1Char('/');
-        SettingsRecord& s = session.settings = shippedDefaultSettings(session.programDir);
-        s.DefaultRoomTemperature = 20;
-        s.DefaultOutdoorTemperature = -12;
-        s.DefaultGroundwaterDepth = 5;
-        s.DefaultGroundwaterTemperature = 10;
-        s.DefaultUsableAreaShare = 70;
-        s.DefaultMinAirChange = 0.5f;
-        s.DefaultVentilationShare = 0.5f;
+        SettingsRecord& s = session.settings = test::exampleSettings(session.programDir);
         s.AutoCalcAtStart = autoCalc;
         s.AutoSave = true;
         s.PlausibilityChecks = true;

@@ -18,6 +18,21 @@ inline SettingsRecord standardSettings()
     return s;
 }
 
+// The shipped settings with the constants and defaults of the worked examples.
+inline SettingsRecord exampleSettings(const QString& programDir)
+{
+    SettingsRecord s = shippedDefaultSettings(programDir);
+    s.DefaultRoomTemperature = 20;
+    s.DefaultOutdoorTemperature = -12;
+    s.DefaultGroundwaterDepth = 5;
+    s.DefaultGroundwaterTemperature = 10;
+    s.DefaultUsableAreaShare = 70;
+    s.DefaultMinAirChange = 0.5f;
+    s.DefaultVentilationShare = 0.5f;
+    s.ShowWelcomeWindow = false;
+    return s;
+}
+
 // A building after a run of the formula core, as the calculate command runs it.
 struct Calculated
 {

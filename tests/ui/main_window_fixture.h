@@ -3,6 +3,7 @@
 #include "files/settings_file.h"
 #include "model/session.h"
 #include "support/scripted_dialogs.h"
+#include "support/worked_examples.h"
 #include "ui/application.h"
 #include "ui/input_edit.h"
 #include "ui/main_window.h"
@@ -72,21 +73,6 @@ class WatchedDialogs final : public Dialogs
         }
     }
 };
-
-// The shipped settings with the constants and defaults of the worked examples.
-inline SettingsRecord exampleSettings(const QString& programDir)
-{
-    SettingsRecord s = shippedDefaultSettings(programDir);
-    s.DefaultRoomTemperature = 20;
-    s.DefaultOutdoorTemperature = -12;
-    s.DefaultGroundwaterDepth = 5;
-    s.DefaultGroundwaterTemperature = 10;
-    s.DefaultUsableAreaShare = 70;
-    s.DefaultMinAirChange = 0.5f;
-    s.DefaultVentilationShare = 0.5f;
-    s.ShowWelcomeWindow = false;
-    return s;
-}
 
 // ... and those of the second example (a colder place, groundwater nearer, more usable area).
 inline SettingsRecord example2Settings(const QString& programDir)
